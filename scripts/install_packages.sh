@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs those of scripts/packages.txt that are missing. Touches nothing, the network included, when none is.
+set -euo pipefail
+
+missing=()
+while read -r package; do
+  [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+done < <(grep -Ev '^(#|$)' "$(dirname "$0")/packages.txt")
+((${#missing[@]})) || exit 0
+
+echo "Installing ${missing[*]}"
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -qq --no-install-recommends "${missing[@]}"
