@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <span>
+#include <vector>
+
+#include "engine/base/ref.h"
+
+namespace bk {
+
+/// A sheet of pixels that triangles are textured from. It reaches the graphics card only when it is drawn. All pages of
+/// the standard size can be mixed freely in one draw call.
+class AtlasPage : public Object {
+ public:
+  static constexpr int kStandardSize = 1024;
+
+  /// Only a picture too large for a standard page gets one of another size.
+  glm::ivec2 Size() const { return _size; }
+  bool IsStandard() const { return _size == glm::ivec2(kStandardSize); }
+  /// Changes whenever the pixels do.
+  int Revision() const { return _revision; }
+  /// Premultiplied RGBA, red in the lowest byte, rows from the top.
+  virtual std::vector<std::uint32_t> ReadPixels() const = 0;
+
+ protected:
+  explicit AtlasPage(glm::ivec2 size) : _size(size) {}
+
+  void NoteChanged() { ++_revision; }
+
+ private:
+  glm::ivec2 _size;
+  int _revision = 0;
+};
+
+/// A page that the build has baked from the art.
+class BakedPage final : public AtlasPage {
+ public:
+  BakedPage(std::filesystem::path file, glm::ivec2 size) : AtlasPage(size), _file(std::move(file)) {}
+
+  std::vector<std::uint32_t> ReadPixels() const override;
+
+ private:
+  std::filesystem::path _file;
+};
+
+/// A standard page of white shapes that is filled while the game runs, such as with glyphs.
+class CoveragePage final : public AtlasPage {
+ public:
+  CoveragePage() : AtlasPage(glm::ivec2(kStandardSize)) {}
+
+  /// One byte of opacity a pixel, rows from the top; `at` is counted from the top left. Leave 4 pixels between shapes.
+  void Write(glm::ivec2 at, glm::ivec2 size, std::span<const std::uint8_t> coverage);
+  void Clear();
+  std::vector<std::uint32_t> ReadPixels() const override;
+
+ private:
+  std::vector<std::uint8_t> _coverage = std::vector<std::uint8_t>(std::size_t{kStandardSize} * kStandardSize);
+};
+
+}  // namespace bk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/volume.h"
+
+namespace bk {
+
+/// All that one picture of the game is made of.
+struct Frame {
+  glm::ivec2 size{1};
+  Color background;
+  Grading grading;
+  /// Game time, which moves the surround.
+  double time = 0;
+  DrawList lights;
+  DrawList world;
+  DrawList screen;
+};
+
+}  // namespace bk
