@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/audio/audio.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/content/content.h"
@@ -24,10 +25,12 @@ std::vector<std::string> ReadLayerNames(Content& content) {
 
 /// A module may use those above it, also while it is destroyed.
 struct Engine::Modules {
-  explicit Modules(const EngineOptions& options) : random(options.seed), content(options.contentDirectory) {}
+  explicit Modules(const EngineOptions& options)
+      : random(options.seed), audio(options.audio), content(options.contentDirectory) {}
 
   Time time;
   Random random;
+  Audio audio;
   Content content;
   Layers layers{ReadLayerNames(content)};
   Localization localization;
@@ -54,6 +57,7 @@ void Engine::Tick(double realSeconds) {
   m.tweens.Advance();
   m.sequences.ResumeDue();
   m.world.RunLateFrames();
+  m.audio.EndFrame(Vec2(0));
 
   m.world.RunFirstFrames();
   m.sequences.ResumeEndOfFrame();

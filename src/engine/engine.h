@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/audio_output.h"
+
 namespace bk {
 
 struct EngineOptions {
   std::filesystem::path contentDirectory;
   std::uint64_t seed = 1;
+  AudioOutput audio = AudioOutput::Silent;
 };
 
 /// Owns the engine's modules for one run, and knows the order of a frame. It needs a `Platform`, but no window.

@@ -189,7 +189,10 @@ void Window::SetIcon(const std::filesystem::path& image) {
   SDL_SetWindowIcon(_native->window.get(), icon.get());
 }
 
-void Window::SetTextEntry(bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
+void Window::SetTextEntry(bool on) {
+  if (on == static_cast<bool>(SDL_IsTextInputActive())) return;
+  on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
 
 void Window::KeepScreenAwake() { SDL_DisableScreenSaver(); }
 
