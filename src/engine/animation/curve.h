@@ -7,7 +7,7 @@
 
 namespace bk {
 
-/// Values at given times, eased from each to the next. In content, a map in rising order of time: {0: 1, 0.2: 0}.
+/// Values at given times, eased from each to the next. In content, pairs in rising order of time: [0: 1, 0.2: 0].
 template <class T>
 class Curve {
  public:
@@ -18,7 +18,9 @@ class Curve {
 
   static Curve FromContent(const Node& node, Binder& binder) {
     Curve curve;
-    for (const auto& [time, value] : node.Entries()) {
+    for (const Node& pair : node.Items()) {
+      if (!pair.IsMap() || pair.Entries().size() != 1) pair.Fail("expected [time: value, ...]");
+      const auto& [time, value] = pair.Entries().front();
       Key key{static_cast<float>(time.Number()), {}};
       if (!curve.IsEmpty() && key.time <= curve._keys.back().time) time.Fail("a curve's times must rise");
       ReadValue(value, key.value, binder);

@@ -25,6 +25,8 @@ class Sprite final : public Drawable {
   Vec2 Size() const { return _size.value_or(_sprite.WorldRect().Size()); }
   void SetSize(Vec2 size) { _size = size; }
   Material& GetMaterial() { return _material; }
+  /// Moves the drawing alone, about its pivot and before the flips. The animator's handle.
+  void SetPose(const Affine& pose) { _pose = pose; }
 
   /// The upright box around the picture's canvas, in the world.
   Rect Bounds() const;
@@ -34,7 +36,9 @@ class Sprite final : public Drawable {
 
  private:
   Rect LocalRect() const;
-  Affine Placement() const;
+  Affine Placement() const {
+    return GetEntity().LocalToWorld() * Affine{{_flipX ? -1 : 1, 0}, {0, _flipY ? -1 : 1}} * _pose;
+  }
   void AddShape(DrawList& list, const Paint& paint) const;
 
   Picture _sprite;
@@ -47,6 +51,7 @@ class Sprite final : public Drawable {
   float _night = 1;
   std::optional<Vec2> _size;
   Material _material;
+  Affine _pose;
 
   AUTHORED(Sprite, Drawable, _sprite, _color, _flipX, _flipY, _blend, _fill, _night, _size)
 };
