@@ -1,0 +1,32 @@
+#pragma once
+
+#include "combat/buildings/building.h"
+
+namespace bk {
+
+class ProjectileShooter;
+
+/// A building that pays level money after the nights that it survives.
+class EconomyBuilding : public Building {
+ public:
+  /// What its next payment will be.
+  int Income() const { return _income; }
+  /// Its object stays hidden until the fortified-house perk shows it.
+  ProjectileShooter& FortifiedEconomyProjectileShooter() const { return *_fortifiedEconomyProjectileShooter; }
+
+  std::optional<float> GetUpgradeRange(int selectedBuildingOptionIndex) const final;
+
+ protected:
+  void SetIncome(int income);
+  void PayIncome() const;
+
+ private:
+  Ref<ProjectileShooter> _fortifiedEconomyProjectileShooter;
+  Ref<Text> _incomeText;
+
+  int _income = 0;
+
+  AUTHORED(EconomyBuilding, Building, _fortifiedEconomyProjectileShooter, _incomeText)
+};
+
+}  // namespace bk

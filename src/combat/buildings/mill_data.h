@@ -1,0 +1,33 @@
+#pragma once
+
+#include "combat/buildings/building_data.h"
+#include "combat/buildings/building_option.h"
+
+namespace bk {
+
+class MillData final : public BuildingData {
+ public:
+  struct BuildingBlueprint {
+    Picture Sprite;
+    Template<> DestroyedBuildingPrefab;
+    float BaseHealth = 0;
+    /// `ResetValues` leaves it alone: whoever raises it takes the raise back.
+    int BaseIncome = 0;
+    int BaseNightsToSurviveUntilIncome = 1;
+
+    AUTHORED_RECORD(BuildingBlueprint, Sprite, DestroyedBuildingPrefab, BaseHealth, BaseIncome,
+                    BaseNightsToSurviveUntilIncome)
+  };
+
+  std::vector<BuildingBlueprint>& Levels() { return _levels; }
+  BuildingOption MakeOption(int income, int nightsToSurviveUntilIncome) const;
+
+ private:
+  std::vector<BuildingBlueprint> _levels;
+  Picture _buildingOptionIcon;
+  LocalizedString _description;
+
+  AUTHORED(MillData, BuildingData, _levels, _buildingOptionIcon, _description)
+};
+
+}  // namespace bk

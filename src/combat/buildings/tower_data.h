@@ -1,0 +1,47 @@
+#pragma once
+
+#include "combat/buildings/building_option.h"
+#include "combat/buildings/shooting_building_data.h"
+#include "combat/health/damage.h"
+#include "engine/scene/layers.h"
+
+namespace bk {
+
+class Projectile;
+
+/// Two fixed levels, then a choice among branches.
+class TowerData final : public ShootingBuildingData {
+ public:
+  static constexpr int kBranchLevel = 3;
+
+  struct BuildingBlueprint {
+    BuildingOption Option;
+    Template<> DestroyedBuildingPrefab;
+    Template<Projectile> ProjectilePrefab;
+    float BaseHealth = 0;
+    float BaseDamage = 0;
+    std::vector<Damage::TargetTypeDamageMultiplier> TargetTypeDamageModifiers;
+    float BaseSearchRadius = 0;
+    float BaseAttackInterval = 1;
+    LayerMask TargetLayerMask;
+    std::vector<TargetType::Type> PriorityTargetTypes;
+
+    AUTHORED_RECORD(BuildingBlueprint, Option, DestroyedBuildingPrefab, ProjectilePrefab, BaseHealth, BaseDamage,
+                    TargetTypeDamageModifiers, BaseSearchRadius, BaseAttackInterval, TargetLayerMask,
+                    PriorityTargetTypes)
+  };
+
+  const std::vector<BuildingBlueprint>& BuildingBlueprintsLevel3() const { return _buildingBlueprintsLevel3; }
+  /// The branch counts only from the branch level on.
+  const BuildingBlueprint& Blueprint(int level, int branch) const;
+
+ private:
+  BuildingBlueprint _buildingBlueprintLevel1;
+  BuildingBlueprint _buildingBlueprintLevel2;
+  std::vector<BuildingBlueprint> _buildingBlueprintsLevel3;
+
+  AUTHORED(TowerData, ShootingBuildingData, _buildingBlueprintLevel1, _buildingBlueprintLevel2,
+           _buildingBlueprintsLevel3)
+};
+
+}  // namespace bk
