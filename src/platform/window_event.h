@@ -22,9 +22,9 @@ struct TextEvent {
   std::string text;
 };
 
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End };
+enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Space };
 
-/// A press, or a repeat, of a key that edits text.
+/// A press, or a repeat, of a key that the game knows.
 struct KeyEvent {
   Key key = Key::Enter;
 };
