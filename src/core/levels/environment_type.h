@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bk {
+
+enum class EnvironmentType { Grass, Snow, Lava, Mine };
+
+}  // namespace bk

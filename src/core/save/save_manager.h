@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/save/level_session_save_data.h"
+#include "core/save/save_data.h"
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+namespace bk {
+
+/// Keeps the player's progress in a file and in the cloud, and an interrupted level in a second file.
+class SaveManager final : public Component, public Singleton<SaveManager> {
+ public:
+  /// The name of the main save's file, and of the cloud saved game.
+  static constexpr const char* kSaveKey = "BrightkeepSaveRelease";
+  static constexpr const char* kLevelSessionKey = "BrightkeepSaveLevelSession";
+
+  /// To be called after every change that the player must keep.
+  void Save();
+  /// Raises `OnLoadFinished` within the call, whatever the state of the file.
+  void LoadLocalSave();
+  /// Of the local and the cloud copy, the one with the longer play time replaces the other.
+  void SyncLocalAndOnlineSave(const std::string& cloudJson);
+  /// What the next upload sends.
+  const std::string& SaveJson() const { return _saveJson; }
+
+  /// Writes only by day, in a chapter level that is neither the tutorial nor still being restored.
+  void TrySaveLevelSession();
+  /// Hands the game state the interrupted level, if there is one and it fits the content.
+  void LoadLevelSession();
+  void ClearCurrentLevelSession();
+
+  Event<> OnLoadFinished;
+  /// Set until the boot scene has loaded the save, and from the adoption of a cloud copy until the restart.
+  bool IsSaveBlocked = true;
+
+ private:
+  void OnCreate() override;
+
+  void Apply(const SaveData& data);
+  bool WriteLocalSave(const std::string& json);
+  void AdoptCloudSave(const std::string& cloudJson);
+  void Upload() const;
+
+  std::filesystem::path _savePath;
+  std::filesystem::path _levelSessionSavePath;
+  std::string _saveJson;
+  /// The real time at which the loaded play time was current.
+  double _loadedAt = 0;
+  bool _cloudSaveLoaded = false;
+  /// The cloud holds the better copy and this device couldn't take it, so nothing may be uploaded over it.
+  bool _cloudSaveIsAhead = false;
+  /// The local file is one that couldn't be read, and hasn't been copied aside yet.
+  bool _localSaveIsUnreadable = false;
+
+  AUTHORED(SaveManager, Component)
+};
+
+}  // namespace bk
