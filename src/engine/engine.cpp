@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/content/content.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/sequences.h"
@@ -34,6 +35,7 @@ struct Engine::Modules {
   Content content;
   Layers layers{ReadLayerNames(content)};
   Localization localization;
+  Physics physics{CollisionTable(content.Document("layers.yaml").At("collisions"))};
 
   World world;
   Sequences sequences;
@@ -52,6 +54,7 @@ void Engine::Tick(double realSeconds) {
   platform::Platform::Current().Poll();
 
   while (m.time.TakeStep()) StepPhysics();
+  m.physics.SmoothBodies();
 
   m.world.RunFrames();
   m.tweens.Advance();
@@ -68,7 +71,9 @@ void Engine::Tick(double realSeconds) {
 
 void Engine::StepPhysics() {
   Modules& m = *_modules;
+  m.physics.BeginStep();
   m.world.RunPhysicsSteps();
+  m.physics.FinishStep();
   m.world.RemoveDoomed();
 }
 

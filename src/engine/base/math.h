@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -16,7 +17,13 @@ inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 inline constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
 
 inline float Clamp01(float value) { return std::clamp(value, 0.0F, 1.0F); }
-inline float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+/// Positive when `b` points to the left of `a`.
+inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+/// A quarter turn counter-clockwise.
+inline Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
+inline float SquaredLength(Vec2 v) { return Dot(v, v); }
+inline float Length(Vec2 v) { return std::sqrt(SquaredLength(v)); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(b - a); }
 
 /// The vector at length 1, or zero when it is too short to have a direction.
@@ -47,6 +54,8 @@ struct Rect {
 
   Vec2 Center() const { return (min + max) / 2.0F; }
   Vec2 Size() const { return max - min; }
+  /// Counter-clockwise from the lower left.
+  std::array<Vec2, 4> Corners() const { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   bool Overlaps(const Rect& o) const {
     return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;

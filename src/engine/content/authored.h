@@ -58,6 +58,7 @@ struct TypeInfo {
   bool wantsLateFrame = false;
   bool wantsPhysicsStep = false;
   bool wantsMoved = false;
+  bool wantsContacts = false;
 };
 
 /// Base of components and data assets: objects whose fields come from content.

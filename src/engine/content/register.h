@@ -29,6 +29,10 @@ struct TypeAccess {
       type.wantsLateFrame = !requires { NotOverridden(&T::OnLateFrame); };
       type.wantsPhysicsStep = !requires { NotOverridden(&T::OnPhysicsStep); };
       type.wantsMoved = !requires { NotOverridden(&T::OnMoved); };
+      type.wantsContacts = !requires {
+        NotOverridden(&T::OnTriggerEnter);
+        NotOverridden(&T::OnTriggerExit);
+      };
     }
   }
 
@@ -56,7 +60,8 @@ struct TypeAccess {
   }
 
  private:
-  static void NotOverridden(void (Component::*)());
+  template <class... Args>
+  static void NotOverridden(void (Component::*)(Args...));
   template <class Result, class Class>
   static void ArgumentOf(Result (Class::*)());
   template <class Result, class Class>

@@ -73,7 +73,8 @@ class Component : public Authored {
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
 
-  /// Its object or one above was moved, turned or scaled. Also called before creation; should only take note.
+  /// Its object or one above was moved, turned, scaled or put on another layer. Also called before creation; should
+  /// only take note.
   virtual void OnMoved() {}
   /// Its object got another parent. Also called before creation.
   virtual void OnParentChanged() {}

@@ -12,6 +12,10 @@ Entity::~Entity() = default;
 
 std::string Entity::Path() const { return Parent() ? Parent()->Path() + "/" + _name : _name; }
 
+void Entity::SetLayer(int layer) {
+  if (std::exchange(_layer, layer) != layer) NoteMoved();
+}
+
 void Entity::SetActive(bool active) {
   _activeSelf = active;
   RefreshActivity();
@@ -185,6 +189,10 @@ Component* Entity::Find(const TypeInfo& type) const {
     if (component->GetTypeInfo().IsA(type)) return component.get();
   }
   return nullptr;
+}
+
+bool Entity::HearsContacts() const {
+  return std::ranges::any_of(_components, [](const auto& component) { return component->GetTypeInfo().wantsContacts; });
 }
 
 void Entity::DeliverContact(void (Component::*call)(Collider&), Collider& other) {

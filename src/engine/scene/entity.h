@@ -31,7 +31,7 @@ class Entity final : public Object {
   const std::string& Tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
   int Layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  void SetLayer(int layer);
 
   // Activity and destruction.
 
@@ -146,6 +146,8 @@ class Entity final : public Object {
     return all;
   }
 
+  /// Whether any of its components overrides a trigger call.
+  bool HearsContacts() const;
   /// For the physics: hands a contact to each running component.
   void DeliverTriggerEnter(Collider& other) { DeliverContact(&Component::OnTriggerEnter, other); }
   void DeliverTriggerExit(Collider& other) { DeliverContact(&Component::OnTriggerExit, other); }

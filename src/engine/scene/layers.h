@@ -12,6 +12,8 @@ namespace bk {
 
 /// A set of layers. In content: one layer's name, or a list of names.
 struct LayerMask {
+  static constexpr int kCapacity = 32;
+
   std::uint32_t bits = 0;
 
   static constexpr LayerMask All() { return {~0U}; }
@@ -20,6 +22,7 @@ struct LayerMask {
   static LayerMask Named(std::string_view name);
 
   constexpr bool Contains(int layer) const { return (bits & Only(layer).bits) != 0; }
+  constexpr LayerMask Without(LayerMask other) const { return {bits & ~other.bits}; }
   friend constexpr LayerMask operator|(LayerMask a, LayerMask b) { return {a.bits | b.bits}; }
   bool operator==(const LayerMask&) const = default;
 };

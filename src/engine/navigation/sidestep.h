@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+#include "engine/physics/body.h"
+
+namespace bk {
+
+/// How a walker gets round those in its way: it turns aside just enough to slide along them, and keeps to the side that
+/// it has chosen until it is past, so that it doesn't dither in the hollow between two of them.
+class Sidestep {
+ public:
+  /// Looks at the neighbours. What it chooses holds until the next call.
+  void Choose(const Body& walker, std::span<const Neighbour> neighbours, Vec2 heading, float speed);
+  Vec2 Apply(Vec2 velocity) const { return velocity * _turn.x + Perpendicular(velocity) * _turn.y; }
+
+ private:
+  /// Where a heading of (1, 0) is taken; shorter when the walker holds back.
+  Vec2 _turn{1, 0};
+  /// 1 for left, -1 for right, 0 while the way is free.
+  float _side = 0;
+  int _looksUnhindered = 0;
+  int _looksStalled = 0;
+};
+
+}  // namespace bk
