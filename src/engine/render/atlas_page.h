@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
+#include "engine/render/bitmap.h"
 
 namespace bk {
 
@@ -21,8 +22,7 @@ class AtlasPage : public Object {
   bool IsStandard() const { return _size == glm::ivec2(kStandardSize); }
   /// Changes whenever the pixels do.
   int Revision() const { return _revision; }
-  /// Premultiplied RGBA, red in the lowest byte, rows from the top.
-  virtual std::vector<std::uint32_t> ReadPixels() const = 0;
+  virtual Bitmap ReadPixels() const = 0;
 
  protected:
   explicit AtlasPage(glm::ivec2 size) : _size(size) {}
@@ -39,7 +39,7 @@ class BakedPage final : public AtlasPage {
  public:
   BakedPage(std::filesystem::path file, glm::ivec2 size) : AtlasPage(size), _file(std::move(file)) {}
 
-  std::vector<std::uint32_t> ReadPixels() const override;
+  Bitmap ReadPixels() const override;
 
  private:
   std::filesystem::path _file;
@@ -53,7 +53,7 @@ class CoveragePage final : public AtlasPage {
   /// One byte of opacity a pixel, rows from the top; `at` is counted from the top left. Leave 4 pixels between shapes.
   void Write(glm::ivec2 at, glm::ivec2 size, std::span<const std::uint8_t> coverage);
   void Clear();
-  std::vector<std::uint32_t> ReadPixels() const override;
+  Bitmap ReadPixels() const override;
 
  private:
   std::vector<std::uint8_t> _coverage = std::vector<std::uint8_t>(std::size_t{kStandardSize} * kStandardSize);

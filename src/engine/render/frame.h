@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/volume.h"
 
@@ -15,6 +17,8 @@ struct Frame {
   DrawList lights;
   DrawList world;
   DrawList screen;
+
+  std::array<const DrawList*, 3> Passes() const { return {&lights, &world, &screen}; }
 };
 
 }  // namespace bk

@@ -40,7 +40,7 @@ class ParticleSystem final : public Drawable {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnFrame() override;
+  void OnLateFrame() override;
   void Emit(int count);
 
   /// Each particle takes one of these.
@@ -76,9 +76,10 @@ class ParticleSystem final : public Drawable {
   Blend _blend = Blend::Normal;
   float _night = 0;
 
-  RandomStream _random{Serial()};
+  RandomStream _random;
   std::vector<Particle> _particles;
   bool _emitting = false;
+  bool _burstIsDue = false;
   float _elapsed = 0;
   float _owed = 0;
 

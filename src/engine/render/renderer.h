@@ -11,6 +11,7 @@ namespace bk {
 class Camera;
 class Drawable;
 class FramePainter;
+class Volume;
 
 struct FrameStatistics {
   int drawCalls = 0;
@@ -30,7 +31,7 @@ class Renderer : public Service<Renderer> {
   const Frame& BuildFrame();
   /// Builds a frame and paints it on the current window, which must outlive the renderer from then on.
   void Draw();
-  /// Of the last frame; the draw calls and textures are those of the last one painted.
+  /// Of the last frame; the textures are those of the last one painted.
   const FrameStatistics& Statistics() const { return _statistics; }
 
  private:

@@ -1,0 +1,66 @@
+#include "engine/render/tile_grid.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <sstream>
+
+#include "engine/content/codec.h"
+
+namespace bk {
+namespace {
+
+struct Written {
+  Node rows;
+  std::map<std::string, Terrain> legend;
+
+  AUTHORED_RECORD(Written, rows, legend)
+};
+
+std::vector<std::string> ReadRows(const Node& node) {
+  std::vector<std::string> rows;
+  if (node.IsScalar()) {
+    std::istringstream lines(node.Text());
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  } else {
+    for (const Node& row : node.Items()) rows.push_back(row.Text());
+  }
+  return rows;
+}
+
+}  // namespace
+
+TileGrid TileGrid::FromContent(const Node& node, Binder& binder) {
+  using enum Terrain;
+  Written written;
+  ReadFields(node, written, binder);
+  written.legend.insert({{"~", Surround}, {" ", Surround}, {".", Ground}, {"=", Path}, {"#", Plaza}, {"B", Bridge}});
+  const std::vector<std::string> rows = ReadRows(written.rows);
+
+  TileGrid grid;
+  for (const std::string& row : rows) grid._size = glm::max(grid._size, glm::ivec2(row.size(), rows.size()));
+  grid._cells.resize(static_cast<std::size_t>(grid._size.x) * grid._size.y);
+  for (int row = 0; row < grid._size.y; ++row) {
+    for (int x = 0; x < std::ssize(rows[row]); ++x) {
+      const char symbol = rows[row][x];
+      const auto meaning = written.legend.find({symbol});
+      if (meaning == written.legend.end()) {
+        written.rows.Fail(fmt::format("\"{}\" in row {}, column {} is not in the legend", symbol, row + 1, x + 1));
+      }
+      grid._cells[grid.IndexOf({x, grid._size.y - 1 - row})] = {symbol, meaning->second};
+    }
+  }
+  return grid;
+}
+
+Rect TileGrid::UsedBounds() const {
+  Rect bounds{Vec2(_size), Vec2(0)};
+  for (int y = 0; y < _size.y; ++y) {
+    for (int x = 0; x < _size.x; ++x) {
+      if (IsWalkable({x, y})) bounds = {glm::min(bounds.min, Vec2(x, y)), glm::max(bounds.max, Vec2(x + 1, y + 1))};
+    }
+  }
+  return bounds.min.x < bounds.max.x ? bounds : Rect();
+}
+
+}  // namespace bk
