@@ -98,7 +98,7 @@ const Frame& Renderer::BuildFrame() {
 }
 
 void Renderer::Draw() {
-  if (!_painter) _painter = std::make_unique<FramePainter>();
+  if (!_painter) _painter = std::make_unique<gl::FramePainter>();
   _painter->Paint(BuildFrame());
   _statistics.textureBytes = _painter->TextureBytes();
 }

@@ -10,8 +10,11 @@ namespace bk {
 
 class Camera;
 class Drawable;
-class FramePainter;
+
 class Volume;
+namespace gl {
+class FramePainter;
+}
 
 struct FrameStatistics {
   int drawCalls = 0;
@@ -50,7 +53,7 @@ class Renderer : public Service<Renderer> {
   std::vector<Entry> _entries;
   Frame _frame;
   FrameStatistics _statistics;
-  std::unique_ptr<FramePainter> _painter;
+  std::unique_ptr<gl::FramePainter> _painter;
 };
 
 }  // namespace bk
