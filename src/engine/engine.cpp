@@ -6,6 +6,8 @@
 #include "engine/base/random.h"
 #include "engine/content/content.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/sequences.h"
@@ -35,6 +37,8 @@ struct Engine::Modules {
   Content content;
   Layers layers{ReadLayerNames(content)};
   Localization localization;
+  Screen screen;
+  Renderer renderer;
   Physics physics{CollisionTable(content.Document("layers.yaml").At("collisions"))};
 
   World world;
@@ -60,7 +64,7 @@ void Engine::Tick(double realSeconds) {
   m.tweens.Advance();
   m.sequences.ResumeDue();
   m.world.RunLateFrames();
-  m.audio.EndFrame(Vec2(0));
+  m.audio.EndFrame(Camera::Main() ? Camera::Main()->Position() : Vec2(0));
 
   m.world.RunFirstFrames();
   m.sequences.ResumeEndOfFrame();

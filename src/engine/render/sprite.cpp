@@ -23,7 +23,7 @@ Affine Sprite::Placement() const {
   Affine placement = GetEntity().LocalToWorld();
   if (_flipX) placement.x = -placement.x;
   if (_flipY) placement.y = -placement.y;
-  return placement;
+  return placement * _pose;
 }
 
 Rect Sprite::Bounds() const {

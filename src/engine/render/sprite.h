@@ -36,9 +36,7 @@ class Sprite final : public Drawable {
 
  private:
   Rect LocalRect() const;
-  Affine Placement() const {
-    return GetEntity().LocalToWorld() * Affine{{_flipX ? -1 : 1, 0}, {0, _flipY ? -1 : 1}} * _pose;
-  }
+  Affine Placement() const;
   void AddShape(DrawList& list, const Paint& paint) const;
 
   Picture _sprite;
