@@ -51,7 +51,8 @@ std::vector<Drawing> PrepareDrawings(const fs::path& art, const fs::path& cache)
 /// A page is named after what is on it, so one that exists is up to date.
 std::string PageName(const PagePlan& page) {
   std::string contents;
-  for (const auto& [drawing, at] : page.placements) contents += fmt::format("{} {} {} ", drawing->fingerprint, at.x, at.y);
+  for (const auto& [drawing, at] : page.placements)
+    contents += fmt::format("{} {} {} ", drawing->fingerprint, at.x, at.y);
   return Fingerprint(contents);
 }
 

@@ -17,8 +17,8 @@ struct PagePlan {
   std::vector<Placement> placements;
 };
 
-/// Lays the drawings out on pages. A folder that fills more than a page gets pages of its own, so that a scene which shows
-/// nothing of it never loads them; the small folders share.
+/// Lays the drawings out on pages. A folder that fills more than a page gets pages of its own, so that a scene which
+/// shows nothing of it never loads them; the small folders share.
 std::vector<PagePlan> Pack(const std::vector<Drawing>& drawings);
 
 }  // namespace bk::baker

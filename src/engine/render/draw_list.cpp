@@ -47,7 +47,9 @@ class Polygon {
 };
 
 std::uint32_t PackBytes(float a, float b, float c, float d) {
-  const auto byte = [](float share) { return share > 0 ? static_cast<std::uint32_t>(std::min(share, 1.0F) * 255 + 0.5F) : 0; };
+  const auto byte = [](float share) {
+    return share > 0 ? static_cast<std::uint32_t>(std::min(share, 1.0F) * 255 + 0.5F) : 0;
+  };
   return byte(a) | byte(b) << 8 | byte(c) << 16 | byte(d) << 24;
 }
 
@@ -117,7 +119,9 @@ void DrawList::AddSliced(Picture picture, const Rect& rect, float unitsPerPixel,
   const std::array<Vec2, 4> shares{Vec2(0), middleStart, middleEnd, Vec2(1)};
   for (std::size_t y = 0; y < 3; ++y) {
     for (std::size_t x = 0; x < 3; ++x) {
-      const auto cell = [&](const auto& lines) { return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}}; };
+      const auto cell = [&](const auto& lines) {
+        return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+      };
       AddPictureRegion(picture, cell(places), cell(shares), paint);
     }
   }
@@ -146,13 +150,14 @@ void DrawList::AddPolygon(const AtlasPage* page, std::span<const Corner> corners
   if (_clip) polygon.CutTo(*_clip);
   if (polygon.Corners().size() < 3) return;
 
-  Append(polygon.Corners(),
-         {.color = Pack(paint.color),
-          .flash = Pack(paint.flash),
-          .effects = PackBytes(paint.night, paint.greyscale ? 1 : 0, paint.freeze, paint.blend == Blend::Additive ? 1 : 0),
-          .page = PageIndex(page)},
-         {.shading = paint.blend == Blend::Multiply ? Shading::MultipliedPictures : Shading::Pictures,
-          .oversizedPage = page && !page->IsStandard() ? page : nullptr});
+  Append(
+      polygon.Corners(),
+      {.color = Pack(paint.color),
+       .flash = Pack(paint.flash),
+       .effects = PackBytes(paint.night, paint.greyscale ? 1 : 0, paint.freeze, paint.blend == Blend::Additive ? 1 : 0),
+       .page = PageIndex(page)},
+      {.shading = paint.blend == Blend::Multiply ? Shading::MultipliedPictures : Shading::Pictures,
+       .oversizedPage = page && !page->IsStandard() ? page : nullptr});
 }
 
 void DrawList::AddGround(const TileMap& map, Shading shading, const Rect& rect) {

@@ -29,7 +29,9 @@ struct Plane {
 float PlaceOf(int sample) { return (static_cast<float>(sample) + 0.5F) / kSamples - kMargin; }
 
 /// Along one axis, from a sample to a cell.
-float Gap(int sample, int cell) { return std::max(0.0F, std::abs(PlaceOf(sample) - static_cast<float>(cell) - 0.5F) - 0.5F); }
+float Gap(int sample, int cell) {
+  return std::max(0.0F, std::abs(PlaceOf(sample) - static_cast<float>(cell) - 0.5F) - 0.5F);
+}
 
 /// First along each row of cells, then across the rows.
 Plane SquaredDistanceTo(glm::ivec2 size, const CellTest& test) {
@@ -42,7 +44,8 @@ Plane SquaredDistanceTo(glm::ivec2 size, const CellTest& test) {
   for (int row = -kMargin; row < size.y / kSamples - kMargin; ++row) {
     std::ranges::fill(along, kInfinity);
     for (int column = -kMargin; column < size.x / kSamples - kMargin; ++column) {
-      if (test({column, row})) forSamplesNear(column, size.x, [&](int x, float gap) { along[x] = std::min(along[x], gap); });
+      if (test({column, row}))
+        forSamplesNear(column, size.x, [&](int x, float gap) { along[x] = std::min(along[x], gap); });
     }
     forSamplesNear(row, size.y, [&](int y, float gap) {
       float* values = result.Row(y);
@@ -94,7 +97,8 @@ GroundField::GroundField(const TileGrid& grid)
       _samples(static_cast<std::size_t>(_size.x) * _size.y),
       _extremes(static_cast<std::size_t>(_cells.x) * _cells.y) {
   Plane land = RoundedShape(_size, 2, [&](glm::ivec2 cell) { return grid.IsLand(cell); });
-  Plane path = RoundedShape(_size, 3, [&](glm::ivec2 cell) { return grid.IsWalkable(cell) && grid.At(cell) != Terrain::Ground; });
+  Plane path = RoundedShape(_size, 3,
+                            [&](glm::ivec2 cell) { return grid.IsWalkable(cell) && grid.At(cell) != Terrain::Ground; });
   Plane plaza = RoundedShape(_size, 4, [&](glm::ivec2 cell) { return grid.At(cell) == Terrain::Plaza; });
 
   // From the top down, because the waterline is the land swept downwards by the height of its cliff.

@@ -19,7 +19,8 @@ class GroundField final : public Object {
   explicit GroundField(const TileGrid& grid);
 
   glm::ivec2 Size() const { return _size; }
-  /// Rows from the bottom. Each has the distance to the land, to the waterline below its cliffs, to paths and to plazas.
+  /// Rows from the bottom. Each has the distance to the land, to the waterline below its cliffs, to paths and to
+  /// plazas.
   const std::vector<glm::vec4>& Samples() const { return _samples; }
   /// The sample nearest to a point of the map.
   glm::vec4 At(Vec2 point) const;

@@ -72,7 +72,8 @@ void TileMap::AddLitter(DrawList& list, const Rect& cells) const {
         const Picture picture = litter.sprites[random.Index(litter.sprites.size())];
         const float scale = litter.scale * random.Range(0.85F, 1.1F);
         const Rect rect = picture.WorldRect();
-        list.AddPicture(picture, {place + rect.min * scale, place + rect.max * scale}, {.color = litter.color, .night = 1});
+        list.AddPicture(picture, {place + rect.min * scale, place + rect.max * scale},
+                        {.color = litter.color, .night = 1});
       }
     }
   }

@@ -121,7 +121,8 @@ TileMap:
       ~~~~~
       ~T=B
       ~#
-)").Get<TileMap>();
+)")
+                           .Get<TileMap>();
   EXPECT_EQ(map.UsedBounds(), (Rect{{-9, 0}, {-6, 2}}));
   EXPECT_EQ(map.TerrainAt({-8.5F, 0.5F}), Terrain::Plaza);
   EXPECT_EQ(map.TerrainAt({-6.5F, 1.5F}), Terrain::Bridge);
@@ -133,7 +134,8 @@ TileMap:
 TEST_F(Drawing, ParticlesRunForTheDurationSetBeforePlayingAndLeaveTheGamesDiceAlone) {
   const Ref<ParticleSystem> particles = SpawnYaml(R"(
 ParticleSystem: {sprites: [effects/spark], playOnEnable: false, destroyWhenDone: true, burst: 5, rate: 10, lifetime: 3}
-)").Get<ParticleSystem>();
+)")
+                                            .Get<ParticleSystem>();
   RunFor(1);
   ASSERT_TRUE(particles);
   particles->SetDuration(2.05F);

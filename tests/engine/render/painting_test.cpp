@@ -104,8 +104,12 @@ TEST_F(Painting, TheGroundCoversTheViewWithEachTerrainInItsPlace) {
   const GroundLook& look = *SpawnYaml(R"(
 position: [-4, 1]
 TileMap: {look: looks/grass, grid: {rows: ["...==", "...==", "...=="]}}
-)").Get<TileMap>().Look();
-  const auto tone = [](Color color) { return color.g > color.r && color.g > color.b ? 'g' : color.r > color.b ? 'r' : 'b'; };
+)")
+                                .Get<TileMap>()
+                                .Look();
+  const auto tone = [](Color color) {
+    return color.g > color.r && color.g > color.b ? 'g' : color.r > color.b ? 'r' : 'b';
+  };
   EXPECT_EQ(tone(ColorAt({-2.5F, 2.5F})), tone(look.ground));
   EXPECT_THAT(ColorAt({0, 2.5F}), IsNear(look.path));
   EXPECT_EQ(tone(ColorAt({-2.5F, 0.4F})), tone(look.cliff[1]));

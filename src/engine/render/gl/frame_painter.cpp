@@ -72,7 +72,8 @@ void FramePainter::HoldPages(const Frame& frame) {
   _standardPages->Hold(standard);
 
   std::erase_if(_oversizedPages, [&](const auto& held) { return std::ranges::count(oversized, held.first) == 0; });
-  for (const AtlasPage* page : oversized) _oversizedPages.try_emplace(page, page->Size(), 1).first->second.Hold({&page, 1});
+  for (const AtlasPage* page : oversized)
+    _oversizedPages.try_emplace(page, page->Size(), 1).first->second.Hold({&page, 1});
 }
 
 void FramePainter::PaintLight(const Frame& frame) {

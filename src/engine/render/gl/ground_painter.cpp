@@ -41,7 +41,9 @@ GroundPainter::GroundPainter() {
   Fill(glm::ivec2(kNoiseSide), MakeNoise(), GL_REPEAT);
 }
 
-std::size_t GroundPainter::Bytes() const { return (std::size_t{kNoiseSide} * kNoiseSide + _fieldSamples) * kBytesPerSample; }
+std::size_t GroundPainter::Bytes() const {
+  return (std::size_t{kNoiseSide} * kNoiseSide + _fieldSamples) * kBytesPerSample;
+}
 
 void GroundPainter::Prepare(const Program& program, const TileMap& map, double time) {
   const GroundField& field = *map.Field();
@@ -60,16 +62,28 @@ void GroundPainter::Prepare(const Program& program, const TileMap& map, double t
   program.Set("glow", look.glow);
   program.Set("field", Unit::Field);
   program.Set("noise", Unit::Noise);
-  program.Set("fieldPlace", glm::vec4(Vec2(GroundField::kMargin), float{GroundField::kSamplesPerCell} / Vec2(field.Size())));
+  program.Set("fieldPlace",
+              glm::vec4(Vec2(GroundField::kMargin), float{GroundField::kSamplesPerCell} / Vec2(field.Size())));
 
-  const std::pair<const char*, Color> colors[] = {
-      {"ground", look.ground},     {"darkPatch", look.darkPatch}, {"lightPatch", look.lightPatch},
-      {"rim", look.rim},           {"lip", look.lip},             {"cliffLight", look.cliff[0]},
-      {"cliffBase", look.cliff[1]}, {"cliffShade", look.cliff[2]}, {"path", look.path},
-      {"pathEdge", look.pathEdge}, {"cobbleLight", look.cobbles[0]}, {"cobbleDark", look.cobbles[1]},
-      {"surround", look.surround}, {"surroundPatch", look.surroundPatch}, {"shallowsOuter", look.shallows[0]},
-      {"shallowsMiddle", look.shallows[1]}, {"shallowsInner", look.shallows[2]}, {"ripple", look.ripple},
-      {"foam", look.foam}};
+  const std::pair<const char*, Color> colors[] = {{"ground", look.ground},
+                                                  {"darkPatch", look.darkPatch},
+                                                  {"lightPatch", look.lightPatch},
+                                                  {"rim", look.rim},
+                                                  {"lip", look.lip},
+                                                  {"cliffLight", look.cliff[0]},
+                                                  {"cliffBase", look.cliff[1]},
+                                                  {"cliffShade", look.cliff[2]},
+                                                  {"path", look.path},
+                                                  {"pathEdge", look.pathEdge},
+                                                  {"cobbleLight", look.cobbles[0]},
+                                                  {"cobbleDark", look.cobbles[1]},
+                                                  {"surround", look.surround},
+                                                  {"surroundPatch", look.surroundPatch},
+                                                  {"shallowsOuter", look.shallows[0]},
+                                                  {"shallowsMiddle", look.shallows[1]},
+                                                  {"shallowsInner", look.shallows[2]},
+                                                  {"ripple", look.ripple},
+                                                  {"foam", look.foam}};
   for (const auto& [name, color] : colors) program.SetRgb(name, color);
 }
 

@@ -36,7 +36,8 @@ Bitmap Halved(const Bitmap& bitmap) {
 }
 
 std::vector<std::uint8_t> GlowMask(const Bitmap& bitmap) {
-  return MergeBlocks<std::uint8_t>(bitmap, [](auto... pixels) { return std::min(255, 128 * (0 + ... + (pixels == kGlowingPixel))); });
+  return MergeBlocks<std::uint8_t>(
+      bitmap, [](auto... pixels) { return std::min(255, 128 * (0 + ... + (pixels == kGlowingPixel))); });
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ std::size_t PageArray::Bytes() const {
 }
 
 int PageArray::LayerOf(const AtlasPage* page) const {
-  return static_cast<int>(std::ranges::find(_layers, page, [](const Layer& layer) { return layer.page.Get(); }) - _layers.begin());
+  return static_cast<int>(std::ranges::find(_layers, page, [](const Layer& layer) { return layer.page.Get(); }) -
+                          _layers.begin());
 }
 
 void PageArray::Hold(std::span<const AtlasPage* const> pages) {

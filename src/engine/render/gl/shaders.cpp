@@ -80,7 +80,8 @@ std::string VertexShader() { return std::string(kVersion) + kVertex; }
 std::string FragmentShader(DrawList::Shading shading, bool graded) {
   using enum DrawList::Shading;
   const bool isGround = shading != Pictures && shading != MultipliedPictures;
-  return std::string(kVersion) + (graded ? "#define GRADED\n" : "") + kGrading + (isGround ? GroundShader(shading) : kPictures);
+  return std::string(kVersion) + (graded ? "#define GRADED\n" : "") + kGrading +
+         (isGround ? GroundShader(shading) : kPictures);
 }
 
 }  // namespace bk::gl
