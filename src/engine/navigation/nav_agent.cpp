@@ -30,12 +30,15 @@ void NavAgent::OnPhysicsStep() {
   if (--_stepsToLook <= 0) {
     _stepsToLook = kStepsBetweenLooks;
     const std::span<const Neighbour> neighbours = _body->Neighbours();
-    _queued = std::ranges::any_of(neighbours, [&](const Neighbour& each) { return IsQueuedBehind(each, heading); });
-    _sidestep.Choose(*_body, neighbours, heading, _maxSpeed);
+    _sidestep.Choose(neighbours, heading, _maxSpeed);
+    _queued = (_queued || !_sidestep.MakesHeadway()) &&
+              std::ranges::any_of(neighbours, [&](const Neighbour& each) { return IsQueuedBehind(each, heading); });
   }
   const bool goesOn = _leg.kind == Leg::Kind::Partway;
   if (goesOn && distance < kTurningDistance) _stepsToPlan = 0;
-  _arrived = _queued || (!goesOn && distance < kArrivalDistance);
+  // Once there, it lets itself be jostled a little rather than stir up the queue behind it.
+  const float nearEnough = kArrivalDistance + (_arrived ? _body->SolidRadius() / 2 : 0);
+  _arrived = _queued || (!goesOn && distance < nearEnough);
   _desiredVelocity = _arrived ? Vec2(0) : heading * std::min(_maxSpeed, distance / Time::kStep);
   _body->SetVelocity(_sidestep.Apply(_desiredVelocity));
 }
@@ -46,6 +49,7 @@ void NavAgent::Halt() {
   _leg = {};
   _stepsToPlan = 0;
   _stepsToLook = 0;
+  _queued = false;
   _arrived = false;
   _sidestep = {};
 }
@@ -72,7 +76,7 @@ Vec2 NavAgent::RestOfLeg() const {
 
 bool NavAgent::IsQueuedBehind(const Neighbour& neighbour, Vec2 heading) const {
   const Body* other = neighbour.body;
-  if (!other || !other->IsStanding() || Dot(neighbour.direction, heading) < 0.5F) return false;
+  if (!other || !other->IsStanding() || Dot(neighbour.direction, heading) < 0) return false;
   if (Distance(other->SteppedPosition(), *_destination) < other->SolidRadius() / 2) return true;
   const auto* agent = other->Find<NavAgent>();
   return agent && agent->_arrived && Distance(*agent->_destination, *_destination) < kSameDestination &&

@@ -67,7 +67,12 @@ std::optional<Leg> NavGrid::PlanLeg(Vec2 from, Vec2 destination, float radius, f
   }
   int ahead = kLookAhead;
   while (ahead > 0 && !IsWayClear(from, _map.PositionOf(way[ahead]), clearance)) ahead /= 2;
+  if (ahead == 0) UpdateIfBlocked(_map.PositionOf(way[0]), _map.PositionOf(way[1]), clearance);
   return Leg{Leg::Kind::Partway, _map.PositionOf(way[ahead])};
+}
+
+void NavGrid::UpdateIfBlocked(Vec2 from, Vec2 to, float radius) {
+  if (!IsWayClear(from, to, radius)) UpdateOver({glm::min(from, to), glm::max(from, to)});
 }
 
 bool NavGrid::IsWayClear(Vec2 from, Vec2 to, float radius, float slack) const {

@@ -62,6 +62,8 @@ class NavGrid final : public Component, public Singleton<NavGrid> {
   void OnPhysicsStep() override;
 
   void ApplyUpdates();
+  /// Takes in an obstacle that a walker has come upon although nobody announced it.
+  void UpdateIfBlocked(Vec2 from, Vec2 to, float radius);
   bool IsWayClear(Vec2 from, Vec2 to, float radius, float slack = 0) const;
   /// The node by which a walker gets on or off the grid at a point, within one region if that is given.
   std::optional<int> NodeFor(Vec2 point, float slack, std::optional<int> region) const;

@@ -16,6 +16,8 @@ class Body;
 struct Neighbour {
   /// From the body towards it, at length 1.
   Vec2 direction;
+  /// The room between them; below zero when they are pressed together.
+  float gap;
   /// None for scenery.
   const Body* body;
 };

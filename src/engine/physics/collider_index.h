@@ -20,11 +20,13 @@ class ColliderIndex {
   template <class Test>
   bool AnyNear(const Rect& area, LayerMask layers, Test test) const {
     for (std::uint32_t bits = layers.bits; bits != 0; bits &= bits - 1) {
-      for (const Entry& entry : _layers[std::countr_zero(bits)]) {
-        // One comparison instead of four, whose outcomes the processor couldn't predict.
-        const float gap = std::max(std::max(entry.bounds.min.x - area.max.x, area.min.x - entry.bounds.max.x),
-                                   std::max(entry.bounds.min.y - area.max.y, area.min.y - entry.bounds.max.y));
-        if (gap <= 0 && !entry.collider->IsDoomed() && test(*entry.collider)) return true;
+      const Layer& layer = _layers[std::countr_zero(bits)];
+      for (std::size_t block = 0; block < layer.blocks.size(); ++block) {
+        for (std::uint32_t hits = layer.blocks[block].Meeting(area); hits != 0; hits &= hits - 1) {
+          const std::size_t slot = block * Block::kSize + std::countr_zero(hits);
+          if (slot >= layer.colliders.size()) break;
+          if (!layer.colliders[slot]->IsDoomed() && test(*layer.colliders[slot])) return true;
+        }
       }
     }
     return false;
@@ -39,12 +41,24 @@ class ColliderIndex {
   }
 
  private:
-  struct Entry {
-    Rect bounds;
-    Collider* collider;
+  /// Bounds laid out so that the compiler tests several at once, without a branch.
+  struct Block {
+    static constexpr std::size_t kSize = 32;
+
+    /// One bit for each entry, used or not.
+    std::uint32_t Meeting(const Rect& area) const;
+
+    std::array<float, kSize> left, bottom, right, top;
+  };
+  struct Layer {
+    void SetBounds(std::size_t slot, const Rect& bounds);
+    Rect BoundsAt(std::size_t slot) const;
+
+    std::vector<Block> blocks;
+    std::vector<Collider*> colliders;
   };
 
-  std::array<std::vector<Entry>, LayerMask::kCapacity> _layers;
+  std::array<Layer, LayerMask::kCapacity> _layers;
 };
 
 }  // namespace bk

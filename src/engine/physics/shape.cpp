@@ -85,6 +85,8 @@ Vec2 Shape::ClosestPoint(Vec2 point) const { return MoveTowards(ClosestOnCore(*t
 bool Shape::Overlaps(const Shape& other) const {
   if (points.empty() || other.points.empty()) return false;
   const float reach = radius + other.radius;
+  if (points.size() == 1 && other.points.size() == 1)
+    return SquaredLength(points[0] - other.points[0]) <= reach * reach;
   if (points.size() == 1) return AnyPointWithin(reach, other, points);
   if (other.points.size() == 1) return AnyPointWithin(reach, *this, other.points);
   // Outlines that don't cross are nearest at a corner of one of them.

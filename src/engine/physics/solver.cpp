@@ -187,8 +187,8 @@ std::span<const Neighbour> Solver::NeighboursOf(const Body& body) {
     const Vec2 closest =
         other ? other->SolidCenter() : ColliderOf(FixtureOn(_scenery, *edge->contact)).ClosestPoint(body.SolidCenter());
     const Vec2 towards = closest - body.SolidCenter();
-    const float reach = body.SolidRadius() + (other ? other->SolidRadius() : 0) + kElbowRoom;
-    if (SquaredLength(towards) < reach * reach) _neighbours.push_back({Normalized(towards), other});
+    const float gap = Length(towards) - body.SolidRadius() - (other ? other->SolidRadius() : 0);
+    if (gap < kElbowRoom) _neighbours.push_back({Normalized(towards), gap, other});
   }
   return _neighbours;
 }
