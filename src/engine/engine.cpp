@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/sequences.h"
 #include "engine/scene/world.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvases.h"
 #include "platform/platform.h"
 
 namespace bk {
@@ -39,6 +41,8 @@ struct Engine::Modules {
   Localization localization;
   Screen screen;
   Renderer renderer;
+  Input input;
+  Canvases canvases;
   Physics physics{CollisionTable(content.Document("layers.yaml").At("collisions"))};
 
   World world;
@@ -56,6 +60,7 @@ void Engine::Tick(double realSeconds) {
   m.time.BeginFrame(realSeconds);
   m.world.RunFirstFrames();
   platform::Platform::Current().Poll();
+  m.input.Dispatch();
 
   while (m.time.TakeStep()) StepPhysics();
   m.physics.SmoothBodies();
@@ -67,10 +72,12 @@ void Engine::Tick(double realSeconds) {
   m.audio.EndFrame(Camera::Main() ? Camera::Main()->Position() : Vec2(0));
 
   m.world.RunFirstFrames();
+  Canvases::UpdateLayout();
   m.sequences.ResumeEndOfFrame();
   m.world.RemoveDoomed();
   // A new scene has its first frames before it is first drawn.
   if (m.scenes.ApplyPendingLoad()) m.world.RunFirstFrames();
+  Canvases::UpdateLayout();
 }
 
 void Engine::StepPhysics() {

@@ -53,6 +53,8 @@ struct TypeInfo {
   Authored* (*construct)() = nullptr;
   bool (*readOwnField)(Authored&, std::string_view key, const Node& value, Binder&) = nullptr;
   void (*copyOwnFields)(const Authored&, Authored&, const Remapping&) = nullptr;
+  /// A component class that names a `Companion` gets one on its object, unless content has put one there.
+  const TypeInfo& (*companion)() = nullptr;
   // Which of the frequent calls a component class overrides; the others are never made.
   bool wantsFrame = false;
   bool wantsLateFrame = false;

@@ -92,6 +92,10 @@ std::unique_ptr<Entity> BuildStructure(const Blueprint& blueprint, UnreadCompone
     }
     unread.emplace_back(&entity->AddComponent(type->NewComponent()), &fields);
   }
+  for (std::size_t i = 0; i < entity->Components().size(); ++i) {
+    const auto companion = entity->Components()[i]->GetTypeInfo().companion;
+    if (companion && !entity->Find(companion())) entity->AddComponent(companion().NewComponent());
+  }
   return entity;
 }
 

@@ -25,6 +25,7 @@ struct TypeAccess {
       type.copyOwnFields = [](const Authored& from, Authored& to, const Remapping& remapping) {
         CopyFields(static_cast<const T&>(from), static_cast<T&>(to), remapping);
       };
+      if constexpr (requires { typename T::Companion; }) type.companion = &T::Companion::StaticType;
       type.wantsFrame = !requires { NotOverridden(&T::OnFrame); };
       type.wantsLateFrame = !requires { NotOverridden(&T::OnLateFrame); };
       type.wantsPhysicsStep = !requires { NotOverridden(&T::OnPhysicsStep); };

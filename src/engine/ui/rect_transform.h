@@ -63,6 +63,8 @@ class RectTransform final : public Component {
   // The layout's side.
 
   bool IgnoresLayout() const { return _ignoreLayout; }
+  /// As last worked out. Unlike `Size` it never asks the parent, which may be in the middle of measuring its children.
+  Vec2 LastSize() const { return _rect.Size(); }
   /// What its content would like, given the width that it has, if it has one.
   Vec2 NaturalSize(std::optional<float> width) const;
   /// Works its place and size out anew, and those of its subtree if they changed.

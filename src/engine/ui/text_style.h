@@ -14,7 +14,7 @@ struct TextStyle {
   static constexpr TextStyle Plain() { return {0, 0}; }
 
   /// How far the outline reaches beyond the letters, and how far it hangs below, as shares of the font size.
-  float outline = 0.1F;
+  float outline = 0.085F;
   float drop = 0.06F;
   Color ink{0x33 / 255.0F, 0x20 / 255.0F, 0x3f / 255.0F};
 

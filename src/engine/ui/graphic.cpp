@@ -1,0 +1,9 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/content/register.h"
+
+namespace bk {
+
+REGISTER_TYPE(Graphic)
+
+}  // namespace bk
