@@ -1,0 +1,60 @@
+#pragma once
+
+#include "combat/movement/moveable.h"
+#include "combat/units/unit.h"
+
+namespace bk {
+
+/// One of the horde. It marches on the town hall and fights what it finds on the way; each kind overrides the steps
+/// of that pattern in which it differs.
+class Enemy : public Unit {
+ public:
+  /// No kind uses them all.
+  enum class State { MoveToTownHall, MoveToTarget, AttackTarget, Frozen, ChaseHero, Idle, Cast };
+
+  State CurrentState() const { return _currentState; }
+  IMoveable& GetMoveable() const { return *_moveable; }
+  /// Whether it stands within reach of a target that it means to hit.
+  bool IsFighting() const { return HasTargetInRange() && WantsItsTarget(); }
+
+  /// Freezes add up.
+  void Freeze(float seconds);
+  float FrozenTimeRemaining() const { return _frozenTimeRemaining; }
+  bool IsFrozen() const { return _frozenTimeRemaining > 0; }
+
+  /// Hits its target through the `IAttack` on its object, unless that has got out of range.
+  void Attack() override;
+
+ protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void Die() override;
+  HealthSystem* FindTarget() const override;
+
+  /// One frame's doing, unless it is frozen.
+  virtual void Act();
+  /// What it should be doing now, by its target and its reach.
+  virtual State ChooseState();
+  virtual State StateWithoutTarget() const { return State::MoveToTownHall; }
+  /// Only asked while it has one.
+  virtual bool WantsItsTarget() const { return true; }
+  /// Starts the state's animation, and stops for a state that stands.
+  virtual void ChangeState(State state);
+
+  void WalkTo(const HealthSystem& target);
+  bool IsWallBetween(Vec2 point) const;
+
+ private:
+  void Thaw();
+  HealthSystem* FindWallInRange() const;
+
+  State _currentState = State::MoveToTownHall;
+  float _frozenTimeRemaining = 0;
+  /// A sibling component, so it lives as long as this does.
+  IMoveable* _moveable = nullptr;
+
+  AUTHORED(Enemy, Unit)
+};
+
+}  // namespace bk
