@@ -30,15 +30,16 @@ class HealthbarUI final : public Component {
   void ShowDodge();
 
   Ref<Entity> _healthbarContainer;
-  /// Its pivot is at its left end, and its authored size is the full bar.
+  /// Its pivot is at its left end.
   Ref<Sprite> _healthbarFillImage;
   Template<DamageTextCanvasUI> _damageTextCanvasPrefab;
+  /// For enemies.
+  bool _showsDamage = false;
 
   Ref<HealthSystem> _healthSystem;
   Vec2 _baseLocalScale{1};
-  Vec2 _fullSize{0};
 
-  AUTHORED(HealthbarUI, Component, _healthbarContainer, _healthbarFillImage, _damageTextCanvasPrefab)
+  AUTHORED(HealthbarUI, Component, _healthbarContainer, _healthbarFillImage, _damageTextCanvasPrefab, _showsDamage)
 };
 
 }  // namespace bk

@@ -92,6 +92,9 @@ class HealthSystem final : public Component {
   AUTHORED(HealthSystem, Component, _baseHealth, _healthMultiplier, _dodgeChancePct)
 };
 
+/// The healths on these colliders' objects, in the same order.
+std::vector<HealthSystem*> HealthsOf(const std::vector<Collider*>& colliders);
+
 /// One health that a hit took something from.
 struct DamagedTarget {
   Ref<HealthSystem> healthSystem;

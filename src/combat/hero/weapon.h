@@ -42,7 +42,7 @@ class Weapon final : public Component {
   void OnDisable() override { _isPlayingAttackAnimation = false; }
 
   void AttackTowards(Vec2 point);
-  void FinishSwing();
+  float CompletedLoops() const { return std::floor(GetAnimator().NormalizedTime()); }
   void Rest();
   void Strike(HealthSystem& target);
   void Shoot(HealthSystem& target);

@@ -22,8 +22,8 @@ class Projectile final : public Component {
   /// For a hit that took health, and for every explosion, even one that hurt nobody.
   Event<const TargetsDamagedEventArgs&> OnTargetsDamaged;
 
-  /// Call one `Setup` right after spawning. `flipY` keeps the picture's top up on a shot to the left.
-  void Setup(HealthSystem& target, LayerMask targetLayers, const Damage& source, Entity* attacker, bool flipY = false);
+  /// Call one `Setup` right after spawning.
+  void Setup(HealthSystem& target, LayerMask targetLayers, const Damage& source, Entity* attacker);
   /// Keeps its own multiplier, modifiers and critical values. A piercing one aims well beyond the target.
   void Setup(HealthSystem& target, LayerMask targetLayers, float baseDamage, Entity* attacker);
 
@@ -43,9 +43,10 @@ class Projectile final : public Component {
   void OnTriggerEnter(Collider& other) override;
 
   void Aim(HealthSystem& target, LayerMask targetLayers, Entity* attacker);
-  void FaceAimPoint(Vec2 from);
+  void FaceAimPoint();
   void Strike(HealthSystem& health);
   void Explode();
+  void Report(const std::vector<DamagedTarget>& damaged);
   void Land();
 
   float _moveSpeed = 0;

@@ -43,9 +43,6 @@ class TargetFinder final : public Component {
   bool IsValidTarget(const TargetType& target) const { return !target.Types().Overlaps(_cannotTargetTypes); }
 
  private:
-  /// The place of the first priority kind that it holds; past the last if it holds none.
-  std::size_t PriorityOf(const HealthSystem& target) const;
-
   LayerMask _targetLayerMask;
   float _baseSearchRadius = 0;
   float _searchRadiusMultiplier = 1;
