@@ -1,10 +1,11 @@
 #include "combat/hero/player.h"
 
 #include "combat/effects/fill_image_tween_ui.h"
-#include "core/game_manager.h"
+#include "core/state/game_manager.h"
 #include "engine/base/clock.h"
 #include "engine/content/register.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "level/input/touch_movement.h"
 #include "level/level_manager.h"
@@ -18,8 +19,6 @@ constexpr float kMooseRiderSpeed = 4.0F / 3;
 constexpr float kShadowAlpha = 0.4F;
 constexpr float kGhostAlpha = 0.25F;
 constexpr float kGhostShadowAlpha = 0.15F;
-
-using GearType = GearData::GearType;
 
 const GearInstance& GearFor(GearType type) {
   const GameManager& game = GameManager::Instance();
@@ -50,7 +49,7 @@ Ability* SpawnAbility(GearType type) {
   const Template<Ability> prefab = gear.GetGearData().AbilityPrefab();
   if (!prefab) return nullptr;
   Ability& ability = prefab.Spawn();
-  ability.SetTier(gear.CurrentTier());
+  ability.SetCurrentTier(gear.CurrentTier());
   return &ability;
 }
 
