@@ -105,11 +105,11 @@ GroundField::GroundField(const TileGrid& grid)
   for (int y = _size.y - 1; y >= 0; --y) {
     for (int x = 0; x < _size.x; ++x) {
       const float wobble = Wobble({PlaceOf(x), PlaceOf(y)});
-      land.Row(y)[x] += 0.07F * wobble - 0.04F;
+      land.Row(y)[x] += 0.09F * wobble - 0.05F;
       float waterline = kInfinity;
       for (int up = 0; up <= kCliffSamples; ++up) waterline = std::min(waterline, land.Row(y + up)[x]);
 
-      const glm::vec4 sample(land.Row(y)[x], waterline, path.Row(y)[x] - 0.07F * wobble - 0.04F, plaza.Row(y)[x]);
+      const glm::vec4 sample(land.Row(y)[x], waterline, path.Row(y)[x] - 0.08F * wobble - 0.04F, plaza.Row(y)[x]);
       _samples[static_cast<std::size_t>(y) * _size.x + x] = sample;
       Extremes& extremes = _extremes[static_cast<std::size_t>(y / kSamples) * _cells.x + x / kSamples];
       extremes = {glm::min(extremes.low, sample), glm::max(extremes.high, sample)};

@@ -86,6 +86,20 @@ TEST_F(Drawing, ClippingCutsThePictureAlongWithTheShape) {
   for (const auto& vertex : list.Vertices()) EXPECT_EQ(vertex.corner.uv, vertex.corner.position / 10.0F);
 }
 
+TEST_F(Drawing, SlicedBordersKeepTheirSizeUntilThereIsNoRoom) {
+  const Picture panel = Picture::Find("ui/panel");
+  ASSERT_TRUE(panel.IsSliced());
+  const auto columns = [&](Vec2 size) {
+    DrawList list;
+    list.AddSliced(panel, {{0, 0}, size}, 1, {});
+    std::set<float> xs;
+    for (const auto& vertex : list.Vertices()) xs.insert(std::round(vertex.corner.position.x));
+    return xs;
+  };
+  EXPECT_THAT(columns({1000, 500}), testing::IsSupersetOf({panel.GetSlices().left, 1000 - panel.GetSlices().right}));
+  EXPECT_THAT(columns({20, 500}), testing::Each(AllOf(testing::Ge(0), testing::Le(20))));
+}
+
 TEST_F(Drawing, ASpriteHangsOnItsPivotAndFlipsAboutIt) {
   Entity& club = SpawnYaml("{position: [1, 1], scale: 64, Sprite: {sprite: weapons/club}}");
   const Picture picture = club.Get<Sprite>().GetSprite();

@@ -98,11 +98,11 @@ void FramePainter::PaintPass(const Frame& frame, const DrawList& list, bool grad
     const Program& program = multiplies ? ProgramFor(Shading::Pictures, false) : ProgramFor(batch.shading, graded);
     glBlendFuncSeparate(multiplies ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 
-    const Color vignette = frame.grading.vignette;
+    const auto& [ambient, vignette] = frame.grading;
     program.Use();
     program.Set("view", glm::vec4(list.View().Center(), list.View().Size() / 2.0F));
     program.Set("vignette", glm::vec4(vignette.r, vignette.g, vignette.b, vignette.a));
-    program.SetRgb("ambient", frame.grading.ambient);
+    program.Set("darkest", std::min({ambient.r, ambient.g, ambient.b}));
     program.Set("light", Unit::Light);
     if (batch.map) {
       if (!_ground) _ground.emplace();

@@ -11,6 +11,8 @@ uniform highp sampler2D field;
 uniform highp sampler2D noise;
 uniform vec4 fieldPlace;
 uniform float time, glow;
+// How much a glowing surround lights its shores.
+#define spill (glow * glow * .8)
 const vec3 ink = vec3(.2, .125, .247);
 
 // The distances to land, waterline, path and plaza.
@@ -52,12 +54,12 @@ vec3 openSurround() {
   vec3 color = mix(surround, surroundPatch, above(patches - .55));
 
   // Each plot of a staggered grid has a wavelet that swells, drifts and sinks again.
-  const vec2 plot = vec2(2.9, 1.5);
+  const vec2 plot = vec2(2.5, 1.3);
   vec2 p = uv / plot;
   p.x += floor(p.y) * .37;
   vec3 luck = dice(floor(p));
   float life = fract(time * .13 + luck.z);
-  vec2 q = (fract(p) - .5) * plot - (luck.xy - .5) * vec2(1.5, 1.1) - vec2(life - .5, 0.) * .5;
+  vec2 q = (fract(p) - .5) * plot - (luck.xy - .5) * vec2(1.3, 1.) - vec2(life - .5, 0.) * .5;
   float swell = clamp(scallop(life) * 2.2 - .8, 0., 1.);
   float stroke = abs(q.y + .07 * scallop(q.x / .29)) - .022;
   return mix(color, ripple, inside(max(stroke, abs(q.x) - .17 - .12 * swell)) * swell * .6);
@@ -80,12 +82,13 @@ void main() {
   color = mix(color, shallowsMiddle, inside(shore - .92 - sway.y * .07 - tide * .02));
   color = mix(color, shallowsInner, inside(shore - .46 - sway.z * .05 - tide * .04));
 
-  // The ripple thins away to nothing wherever it is broken.
-  float thickness = min(.024, blobs(uv * 1.3 - time * .08).w * .12 + .012);
+  // The ripple thins away to nothing wherever it is broken, and midway between two shores, where it would spread out.
+  float slope = length(vec2(dFdx(shore), dFdy(shore))) / abs(dFdx(uv.x));
+  float thickness = min(min(.024, slope * .1 - .05), blobs(uv * 1.3 - time * .08).w * .12 + .012);
   color = mix(color, mix(ripple, foam, .5), inside(abs(shore - .68 - sway.z * .05 - tide * .07) - thickness) * .85);
 
-  float bumps = scallop(uv.x * 2.3 + sway.x * .4 + time * .12) + scallop(uv.y * 2.3 + sway.y * .4 - time * .12);
-  color = mix(color, foam, inside(shore - .16 - bumps * .05 - tide * .035));
+  float bumps = scallop(uv.x * 1.9 + sway.x * .4 + time * .12) + scallop(uv.y * 1.9 + sway.y * .4 - time * .12);
+  color = mix(color, foam, inside(shore - .11 - bumps * .07 - tide * .035));
   result = grade(vec4(color, 1.), 1. - glow);
 }
 )glsl";
@@ -115,8 +118,7 @@ void main() {
   color = mix(color, ink, inside(overhang - .035));
   color = mix(color, lip, inside(overhang));
   color = mix(ink, color, inside(d.y));
-  // Light from a glowing surround reaches the foot of the cliff.
-  result = grade(vec4(color, 1.) * inside(d.y - .052), 1. - glow * .6 * smoothstep(.1, .7, d.x));
+  result = grade(vec4(color, 1.) * inside(d.y - .052), 1. - spill);
 }
 )glsl";
 
@@ -150,7 +152,7 @@ void main() {
   color = mix(color, darkPatch, inside(track - .09) * .5);
   color = mix(color, pathEdge, inside(track - .03));
   color = mix(color, mix(path, pathEdge, above(patches.w - .5) * .14), inside(track + .05));
-  result = grade(vec4(pave(color), 1.) * inside(d.x), 1.);
+  result = grade(vec4(pave(color), 1.) * inside(d.x), 1. - spill * smoothstep(-2., 0., d.x));
 }
 )glsl";
 

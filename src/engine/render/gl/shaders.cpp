@@ -37,12 +37,12 @@ out vec4 result;
 
 #ifdef GRADED
 uniform sampler2D light;
-uniform vec3 ambient;
+uniform float darkest;  // Of the ambient light's channels: by day a lamp has nothing to add.
 uniform vec4 vignette;
 
 // Takes a premultiplied colour, and how much of the darkness falls on it.
 vec4 grade(vec4 color, float night) {
-  color.rgb *= mix(vec3(1.), max(texture(light, onScreen * .5 + .5).rgb, ambient), night);
+  color.rgb *= mix(vec3(1.), max(texture(light, onScreen * .5 + .5).rgb, darkest), night);
   float corner = smoothstep(.35, 2., dot(onScreen, onScreen)) * vignette.a * (.4 + .6 * night);
   return vec4(mix(color.rgb, vignette.rgb * color.a, corner), color.a);
 }
