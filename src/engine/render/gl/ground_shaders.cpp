@@ -12,7 +12,7 @@ uniform highp sampler2D noise;
 uniform vec4 fieldPlace;
 uniform float time, glow;
 // How much a glowing surround lights its shores.
-#define spill (glow * glow * .8)
+#define spill (glow * glow * .7)
 const vec3 ink = vec3(.2, .125, .247);
 
 // The distances to land, waterline, path and plaza.
