@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -46,6 +47,7 @@ void RunUntilQuit(Engine& engine, platform::Window& window) {
       if (std::holds_alternative<platform::QuitEvent>(event)) return;
       Input::Instance().Push(std::move(event));
     }
+    Screen::SetSize(window.Size());
     const auto now = Clock::now();
     engine.Tick(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
     window.SetTextEntry(Input::WantsTextEntry());
@@ -69,6 +71,7 @@ void Play(const Flags& flags) {
   Engine engine({.contentDirectory = platform::ContentDirectory(),
                  .seed = std::random_device()(),
                  .audio = AudioOutput::Speakers});
+  Screen::SetSize(window.Size());
   Bootstrapper::Execute();
   Scenes::Load(kBootScene);
   RunUntilQuit(engine, window);

@@ -23,7 +23,8 @@ class Baker : public testing::Test {
     return std::system(command.c_str()) == 0;
   }
   static std::string Square(const std::string& color) {
-    return "<svg xmlns='http://www.w3.org/2000/svg' viewBox=\"0 0 8 8\"><path d='M0 0h8v8H0z' fill='" + color + "'/></svg>";
+    return "<svg xmlns='http://www.w3.org/2000/svg' viewBox=\"0 0 8 8\"><path d='M0 0h8v8H0z' fill='" + color +
+           "'/></svg>";
   }
   fs::path OnlyPage() const {
     const std::vector<fs::path> pages(fs::directory_iterator(out / "pages"), {});
@@ -50,7 +51,8 @@ TEST_F(Baker, RedoesAPageExactlyWhenItsDrawingChanges) {
 }
 
 TEST_F(Baker, FailsOnABadDrawing) {
-  for (const char* svg : {"", "<svg/>", R"(<svg viewBox="0 0 8 8"><g></svg>)", R"(<svg viewBox="0 0 8 8" data-pivot="1"/>)"}) {
+  for (const char* svg :
+       {"", "<svg/>", R"(<svg viewBox="0 0 8 8"><g></svg>)", R"(<svg viewBox="0 0 8 8" data-pivot="1"/>)"}) {
     EXPECT_FALSE(Bake(svg)) << svg;
   }
 }
