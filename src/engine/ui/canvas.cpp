@@ -60,15 +60,10 @@ Vec2 Canvas::ScreenToWorld(Vec2 point) const {
 void Canvas::UpdateLayout() {
   Entity& entity = GetEntity();
   auto& rect = Get<RectTransform>();
-  if (IsScreenSpace()) {
-    if (!rect.ParentRect()) {
-      entity.SetLocalScale(ScreenScale());
-      entity.SetPosition(Screen::Size() * rect.Pivot());
-      rect.SetSizeDelta(Screen::Size() / ScreenScale());
-    }
-    const int layer = Layers::Find("UI").value_or(0);
-    entity.ForEachInTree([layer](Entity& each) { each.SetLayer(each.Layer() == 0 ? layer : each.Layer()); },
-                         Hidden::Skip);
+  if (IsScreenSpace() && !rect.ParentRect()) {
+    entity.SetLocalScale(ScreenScale());
+    entity.SetPosition(Screen::Size() * rect.Pivot());
+    rect.SetSizeDelta(Screen::Size() / ScreenScale());
   }
   LayOut(entity);
 }

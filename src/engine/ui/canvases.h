@@ -15,7 +15,7 @@ class Entity;
 class Canvases : public Service<Canvases> {
  public:
   /// The objects that catch a ray at a screen point, frontmost first, as they lie right now. Those of a screen canvas
-  /// are on the layer "UI" unless they name another.
+  /// start on the layer "UI" unless they name another.
   static std::vector<Entity*> Raycast(Vec2 point);
   /// Runs in every frame before its "end of frame" waits resume.
   static void UpdateLayout();

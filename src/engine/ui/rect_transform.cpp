@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/content/register.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widget.h"
 
@@ -173,10 +174,11 @@ void RectTransform::Refresh() {
 void RectTransform::JoinLayout() {
   const Vec2 upperLeft(0, 1);
   if (_anchor && _anchor->min == upperLeft && _anchor->max == upperLeft) return;
-  // Along an axis that stretched, a size delta was no size.
-  const Anchors former = GetAnchors();
-  if (former.Stretches(0)) _width.reset();
-  if (former.Stretches(1)) _height.reset();
+  // An axis that merely filled its parent now takes its content's size; one that was given a size keeps it.
+  for (int axis = 0; axis < 2; ++axis) {
+    std::optional<float>& delta = axis == 0 ? _width : _height;
+    if (GetAnchors().Stretches(axis)) delta = delta.value_or(0) == 0 ? std::nullopt : std::optional(Size()[axis]);
+  }
   _pivot = RelativePoint{Pivot()};
   _anchor = Anchors{upperLeft, upperLeft};
   _slot.reset();
@@ -189,6 +191,10 @@ void RectTransform::TakeSlot(Vec2 upperLeft) {
 
 void RectTransform::OnCreate() {
   if (!_placed) Refresh();
+  // Only now, so that the game can still move it to the default layer, to let touches through to the world.
+  const auto* canvas = FindInParents<Canvas>();
+  if (canvas && canvas->IsScreenSpace() && GetEntity().Layer() == 0)
+    GetEntity().SetLayer(Layers::Find("UI").value_or(0));
 }
 
 void RectTransform::OnMoved() {

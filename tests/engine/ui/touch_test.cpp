@@ -106,6 +106,9 @@ TEST_F(TouchTest, RaysHitFrontToBackAcrossCanvases) {
   const std::vector<Entity*> hits = Canvases::Raycast(kMiddle);
   ASSERT_THAT(hits, ElementsAre(&top, canvas->FindChild("Front"), canvas->FindChild("Back"), &menu));
   EXPECT_EQ(hits[1]->Layer(), Layers::Find("UI"));
+  hits[1]->SetLayer(0);
+  Frames();
+  EXPECT_EQ(Canvases::Raycast(kMiddle)[1]->Layer(), 0);
 }
 
 TEST_F(TouchTest, ADraggedListClicksNothingGlidesAndSpringsBack) {
