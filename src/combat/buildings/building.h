@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/buildings/building_option.h"
+#include "combat/buildings/building_parts.h"
 #include "engine/animation/tween.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
@@ -16,7 +17,6 @@ class BuildingData;
 class HealthSystem;
 class HealthbarUI;
 class Sprite;
-class Text;
 
 /// A structure on a build spot. It lies in rubble from its fall until the night is won, and then stands again whole.
 class Building : public Component {
@@ -48,8 +48,8 @@ class Building : public Component {
 
   HealthSystem& GetHealthSystem() const { return *_healthSystem; }
   Collider& HitCollider() const { return *_hitCollider; }
-  Entity& BuildCostUI() const { return *_buildCostUI; }
-  Text& BuildCostText() const { return *_buildCostText; }
+  Entity& BuildCostUI() const { return *_parts->BuildCostUI; }
+  Text& BuildCostText() const { return *_parts->BuildCostText; }
   /// From its fall until the next night starts.
   bool DiedLastNight() const { return _diedLastNight; }
 
@@ -77,8 +77,8 @@ class Building : public Component {
   /// Shows one of the alternatives and hides the others.
   static void ShowOnly(const std::vector<Ref<Entity>>& alternatives, int index);
 
-  Collider& ClickArea() const { return *_buildingClickAreaCollider; }
-  const std::vector<Ref<Collider>>& ObstacleColliders() const { return _obstacleColliders; }
+  Collider& ClickArea() const { return *_parts->ClickAreaCollider; }
+  const std::vector<Ref<Collider>>& ObstacleColliders() const { return _parts->ObstacleColliders; }
   /// None while it stands.
   Entity* Rubble() const { return _spawnedDestroyedBuilding; }
 
@@ -86,13 +86,6 @@ class Building : public Component {
   void DropIntoPlace();
   void UpdatePathGrid() const;
 
-  /// Its object is hidden at night, with whatever else belongs to the day.
-  Ref<Collider> _buildingClickAreaCollider;
-  std::vector<Ref<Collider>> _obstacleColliders;
-  Ref<Entity> _buildCostUI;
-  Ref<Text> _buildCostText;
-  Ref<Entity> _diedLastNightUI;
-  Ref<BuildingBuiltEffect> _buildingBuiltEffect;
   /// By level, for a kind whose looks follow it: where the health bar goes, and the object that holds that level's
   /// shadow, lights and moving parts.
   std::vector<Vec2> _healthbarPoints;
@@ -101,17 +94,18 @@ class Building : public Component {
   std::vector<int> _selectedBuildOptionIndexes;
   int _level = 0;
   bool _diedLastNight = false;
+  Ref<BuildingParts> _parts;
   Ref<HealthSystem> _healthSystem;
   Ref<Collider> _hitCollider;
   Ref<Sprite> _spriteRenderer;
   Ref<HealthbarUI> _healthbarUI;
+  Ref<BuildingBuiltEffect> _buildingBuiltEffect;
   Template<> _destroyedBuildingPrefab;
   Ref<Entity> _spawnedDestroyedBuilding;
   Vec2 _restingPlace{0};
   Tween _drop;
 
-  AUTHORED(Building, Component, _buildingClickAreaCollider, _obstacleColliders, _buildCostUI, _buildCostText,
-           _diedLastNightUI, _buildingBuiltEffect, _healthbarPoints, _levelDetails)
+  AUTHORED(Building, Component, _healthbarPoints, _levelDetails)
 };
 
 }  // namespace bk

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/state/game_data.h"
 #include "engine/base/event.h"
-#include "engine/content/asset.h"
 #include "engine/content/template.h"
 #include "engine/render/picture.h"
 #include "engine/text/localized_string.h"
@@ -15,7 +15,7 @@ class BuildSpot;
 
 /// What all buildings of one kind share. Powers and town upgrades change it for the length of a level; a building
 /// reads it whenever it is built or upgraded.
-class BuildingData : public Asset {
+class BuildingData : public GameData {
  public:
   std::string DisplayName() const;
   /// The variants of this kind's spot. A saved level names one by its position here.
@@ -53,7 +53,7 @@ class BuildingData : public Asset {
   std::vector<int> _buildCostReductions;
   float _healthMultiplier = 1;
 
-  AUTHORED(BuildingData, Asset, _name, _buildSpots, _buildSpotIcon, _baseBuildCosts)
+  AUTHORED(BuildingData, GameData, _name, _buildSpots, _buildSpotIcon, _baseBuildCosts)
 };
 
 }  // namespace bk

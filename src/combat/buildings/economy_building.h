@@ -12,7 +12,7 @@ class EconomyBuilding : public Building {
   /// What its next payment will be.
   int Income() const { return _income; }
   /// Its object stays hidden until the fortified-house perk shows it.
-  ProjectileShooter& FortifiedEconomyProjectileShooter() const { return *_fortifiedEconomyProjectileShooter; }
+  ProjectileShooter& FortifiedEconomyProjectileShooter() const;
 
   std::optional<float> GetUpgradeRange(int selectedBuildingOptionIndex) const final;
 
@@ -21,12 +21,11 @@ class EconomyBuilding : public Building {
   void PayIncome() const;
 
  private:
-  Ref<ProjectileShooter> _fortifiedEconomyProjectileShooter;
   Ref<Text> _incomeText;
 
   int _income = 0;
 
-  AUTHORED(EconomyBuilding, Building, _fortifiedEconomyProjectileShooter, _incomeText)
+  AUTHORED(EconomyBuilding, Building, _incomeText)
 };
 
 }  // namespace bk

@@ -3,6 +3,7 @@
 #include "combat/buildings/building_option.h"
 #include "combat/buildings/shooting_building_data.h"
 #include "combat/health/damage.h"
+#include "core/audio/audio_manager.h"
 #include "engine/scene/layers.h"
 
 namespace bk {
@@ -18,16 +19,17 @@ class TowerData final : public ShootingBuildingData {
     BuildingOption Option;
     Template<> DestroyedBuildingPrefab;
     Template<Projectile> ProjectilePrefab;
+    FxSound ShootSound = FxSound::Bow;
     float BaseHealth = 0;
     float BaseDamage = 0;
-    std::vector<Damage::TargetTypeDamageMultiplier> TargetTypeDamageModifiers;
+    Damage::Modifiers TargetTypeDamageModifiers;
     float BaseSearchRadius = 0;
     float BaseAttackInterval = 1;
     LayerMask TargetLayerMask;
     std::vector<TargetType::Type> PriorityTargetTypes;
 
-    AUTHORED_RECORD(BuildingBlueprint, Option, DestroyedBuildingPrefab, ProjectilePrefab, BaseHealth, BaseDamage,
-                    TargetTypeDamageModifiers, BaseSearchRadius, BaseAttackInterval, TargetLayerMask,
+    AUTHORED_RECORD(BuildingBlueprint, Option, DestroyedBuildingPrefab, ProjectilePrefab, ShootSound, BaseHealth,
+                    BaseDamage, TargetTypeDamageModifiers, BaseSearchRadius, BaseAttackInterval, TargetLayerMask,
                     PriorityTargetTypes)
   };
 

@@ -37,12 +37,14 @@ class TownHall final : public Building {
 
   Ref<TownHallData> _townHallData;
   Ref<OnTriggerLayer> _enemiesInProximityTriggerLayer;
+  /// By level: the beacon that it shoots from.
+  std::vector<Ref<Entity>> _projectileSpawnPoints;
 
   Ref<ProjectileShooter> _projectileShooter;
   int _enemiesInTownHallProximity = 0;
   bool _hasWatchfire = false;
 
-  AUTHORED(TownHall, Building, _townHallData, _enemiesInProximityTriggerLayer)
+  AUTHORED(TownHall, Building, _townHallData, _enemiesInProximityTriggerLayer, _projectileSpawnPoints)
 };
 
 }  // namespace bk

@@ -18,8 +18,8 @@ class TroopBuilding : public Building {
  private:
   void ApplyLevel(int selectedBuildingOptionIndex) final;
   BuildingOption CurrentOption() const final;
-  const PlayerUnitData& ChosenKind() const;
-  std::string Describe(const LocalizedString& text, const PlayerUnitData& kind, int levelIndex) const;
+  PlayerUnitData& ChosenKind() const;
+  BuildingOption MakeOption(const PlayerUnitData& kind, const LocalizedString& text, int levelIndex) const;
 
   Ref<TroopBuildingData> _data;
 

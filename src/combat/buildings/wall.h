@@ -6,8 +6,8 @@
 
 namespace bk {
 
-/// Bars a road. Its obstacle colliders leave the gate open, so paths lead through it; its hit collider spans the gate
-/// too, and only enemies bump into that.
+/// Bars a road. Its obstacles leave the gate open, so paths lead through it and friends pass; a collider that only
+/// enemies bump into closes it.
 class Wall final : public Building {
  public:
   WallData& GetBuildingData() const override { return *_wallData; }

@@ -21,7 +21,8 @@ AnimationEventName AnimationEventName::FromContent(const Node& node, Binder& /*b
 }
 
 Affine AnimationClip::PoseAt(float time) const {
-  return Affine::From(offset.Evaluate(time), Rotation(angle.Evaluate(time)), scale.Evaluate(time, Vec2(1)));
+  return Affine::From(offset.Evaluate(time), Rotation(angle.Evaluate(time) + spin * time),
+                      scale.Evaluate(time, Vec2(1)));
 }
 
 void AnimationSet::OnLoaded() {

@@ -30,12 +30,14 @@ struct AnimationClip {
   std::vector<Picture> frames;
   Curve<Vec2> offset;
   Curve<float> angle;
+  /// Degrees turned over its length on top of that, at a steady pace.
+  float spin = 0;
   Curve<Vec2> scale;
   /// If given, it sets the sprite's colour.
   Curve<Color> tint;
   std::map<AnimationEventName, float> events;
 
-  AUTHORED_RECORD(AnimationClip, length, loop, frames, offset, angle, scale, tint, events)
+  AUTHORED_RECORD(AnimationClip, length, loop, frames, offset, angle, spin, scale, tint, events)
 };
 
 /// The states of an animator, each with the clip of its name. It carries its own pictures, so any sprite that is given

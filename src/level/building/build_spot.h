@@ -8,8 +8,8 @@ namespace bk {
 
 class Building;
 class BuildingData;
-class Image;
 class InitialBuildSpotUI;
+class Sprite;
 
 /// The place of one building. It opens when the town hall is high enough, and never lets its building outgrow the hall.
 class BuildSpot final : public Component {
@@ -80,7 +80,7 @@ class BuildSpot final : public Component {
   Template<Building> _buildingPrefab;
   Ref<Entity> _buildingSpawnPoint;
   /// Its parent is what is placed, shown and hidden.
-  Ref<Image> _rangeImage;
+  Ref<Sprite> _rangeImage;
   int _townHallLevelToBuild = 1;
 
   Ref<Building> _spawnedBuilding;

@@ -5,6 +5,7 @@
 #include "combat/buildings/building_option.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
+#include "engine/ui/anchors.h"
 
 namespace bk {
 
@@ -28,6 +29,7 @@ class BuildingMenuUI final : public Component {
   void OnClickBuyBuilding();
 
  private:
+  void OnEnable() override;
   void OnLateFrame() override;
   void OnDisable() override { Clear(); }
   void Clear();
@@ -38,6 +40,7 @@ class BuildingMenuUI final : public Component {
   Template<BuildingOptionButtonUI> _buildingOptionButtonPrefab;
   /// One slot for each option; those not needed are hidden.
   std::vector<Ref<Entity>> _buildingOptionPositions;
+  Ref<Entity> _optionRow;
   Ref<Text> _buildingNameText;
   Ref<Text> _buildingDescriptionText;
   Ref<Button> _buyBuildingButton;
@@ -45,7 +48,7 @@ class BuildingMenuUI final : public Component {
   Ref<RectTransform> _panel;
   /// In canvas units: from the spot to the panel's near edge, and the least from the panel to the screen's edge.
   Vec2 _panelOffset{0};
-  float _screenMargin = 0;
+  Insets _screenMargin;
 
   Ref<BuildSpot> _buildSpot;
   int _buyBuildingPrice = 0;
@@ -54,8 +57,8 @@ class BuildingMenuUI final : public Component {
   int _selectedBuildingOptionIndex = 0;
 
   AUTHORED(BuildingMenuUI, Component, _youNeedCoinsLocalizedString, _upgradesRequiredDescription,
-           _buildingOptionButtonPrefab, _buildingOptionPositions, _buildingNameText, _buildingDescriptionText,
-           _buyBuildingButton, _buildingPriceText, _panel, _panelOffset, _screenMargin)
+           _buildingOptionButtonPrefab, _buildingOptionPositions, _optionRow, _buildingNameText,
+           _buildingDescriptionText, _buyBuildingButton, _buildingPriceText, _panel, _panelOffset, _screenMargin)
 };
 
 }  // namespace bk

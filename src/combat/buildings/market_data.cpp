@@ -1,0 +1,10 @@
+#include "combat/buildings/market_data.h"
+
+#include "engine/content/register.h"
+#include "meta/town/town_unlock_data.h"
+
+namespace bk {
+
+REGISTER_TYPE(MarketData)
+
+}  // namespace bk
