@@ -15,6 +15,8 @@ class IncomeGenerator final : public Component {
 
  private:
   void OnEnable() override;
+  /// One that is part of the scene is enabled before the level controller exists.
+  void OnFirstFrame() override { RefreshForecast(); }
   void OnDisable() override;
 
   void CountNight();

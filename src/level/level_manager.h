@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/currency/currency_amount.h"
 #include "engine/base/event.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
@@ -22,7 +23,6 @@ class ParticleSystem;
 class Player;
 class PlayerUnit;
 class TownHall;
-struct CurrencyAmount;
 
 /// The controller of a battle level: its money and buildings, and the hand-over between days, nights and perk draws.
 /// `DayNightCycle`, `LevelResults` and `LevelTaps` sit on the same object and do their share at its bidding.
@@ -70,8 +70,10 @@ class LevelManager final : public Component, public Singleton<LevelManager> {
   /// One total for each currency, in order of first grant.
   const std::vector<CurrencyAmount>& EarnedRewards() const;
 
+  /// Won or lost.
+  bool IsOver() const;
   bool IsTutorial() const { return _isTutorial; }
-  bool IsRestoringLevelSession() const { return _restore != nullptr; }
+  bool IsRestoringLevelSession() const { return _restore.has_value(); }
   const TestData& LevelTestData() const { return _testData; }
   const std::vector<Ref<BloodTrial>>& SpawnedBloodTrials() const { return _spawnedBloodTrials; }
   const Template<ParticleSystem>& PoisonParticleSystemPrefab() const { return _poisonParticleSystemPrefab; }
@@ -94,15 +96,18 @@ class LevelManager final : public Component, public Singleton<LevelManager> {
   void OnFirstFrame() override;
   void OnFrame() override;
 
+  Sequence ShowOnlineLevelStartPopup();
   void SpawnBloodTrials();
-  void BeginNight();
-  void BeginDay();
+  Sequence BeginNight();
+  Sequence BeginDay();
   int NightPay() const;
   void BringHeroHome();
   bool TryDrawPerks();
   void HandDayToPlayer();
 
   int _money = 0;
+  /// A night pays its number plus this, except in the gold rush and the tutorial.
+  int _nightPayBonus = 2;
   std::vector<int> _goldRushWaveMoneys;
   std::vector<int> _waveIndexesToDrawPerks;
   Template<ParticleSystem> _poisonParticleSystemPrefab;
@@ -113,15 +118,15 @@ class LevelManager final : public Component, public Singleton<LevelManager> {
   int _income = 0;
   bool _isTutorial = false;
   LevelMultipliers _multipliers;
-  std::unique_ptr<LevelRestore> _restore;
+  std::optional<LevelRestore> _restore;
   Ref<BuildSpot> _townHallBuildSpot;
   Ref<TownHall> _spawnedTownHall;
   Ref<Player> _player;
   std::vector<Ref<Building>> _spawnedBuildings;
   std::vector<Ref<BloodTrial>> _spawnedBloodTrials;
 
-  AUTHORED(LevelManager, Component, _money, _goldRushWaveMoneys, _waveIndexesToDrawPerks, _poisonParticleSystemPrefab,
-           _heroHomeOffset, _testData)
+  AUTHORED(LevelManager, Component, _money, _nightPayBonus, _goldRushWaveMoneys, _waveIndexesToDrawPerks,
+           _poisonParticleSystemPrefab, _heroHomeOffset, _testData)
 };
 
 }  // namespace bk

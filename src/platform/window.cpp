@@ -68,7 +68,7 @@ std::optional<Key> ToKey(SDL_Keycode code) {
       {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
       {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::Left},
       {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
-      {SDLK_SPACE, Key::Space}};
+      {SDLK_SPACE, Key::Space},         {SDLK_SPACE, Key::Space}};
   for (const auto& [keyCode, key] : kKeys) {
     if (keyCode == code) return key;
   }

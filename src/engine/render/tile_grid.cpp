@@ -37,20 +37,28 @@ TileGrid TileGrid::FromContent(const Node& node, Binder& binder) {
   written.legend.insert({{"~", Surround}, {" ", Surround}, {".", Ground}, {"=", Path}, {"#", Plaza}, {"B", Bridge}});
   const std::vector<std::string> rows = ReadRows(written.rows);
 
-  TileGrid grid;
-  for (const std::string& row : rows) grid._size = glm::max(grid._size, glm::ivec2(row.size(), rows.size()));
-  grid._cells.resize(static_cast<std::size_t>(grid._size.x) * grid._size.y);
-  for (int row = 0; row < grid._size.y; ++row) {
+  glm::ivec2 size(0);
+  for (const std::string& row : rows) size = glm::max(size, glm::ivec2(row.size(), rows.size()));
+  TileGrid grid(size);
+  for (int row = 0; row < size.y; ++row) {
     for (int x = 0; x < std::ssize(rows[row]); ++x) {
       const char symbol = rows[row][x];
       const auto meaning = written.legend.find({symbol});
       if (meaning == written.legend.end()) {
         written.rows.Fail(fmt::format("\"{}\" in row {}, column {} is not in the legend", symbol, row + 1, x + 1));
       }
-      grid._cells[grid.IndexOf({x, grid._size.y - 1 - row})] = {symbol, meaning->second};
+      grid.Set({x, size.y - 1 - row}, meaning->second);
     }
   }
   return grid;
+}
+
+std::vector<glm::ivec2> TileGrid::Cells(int margin) const {
+  std::vector<glm::ivec2> cells;
+  for (int y = -margin; y < _size.y + margin; ++y) {
+    for (int x = -margin; x < _size.x + margin; ++x) cells.emplace_back(x, y);
+  }
+  return cells;
 }
 
 Rect TileGrid::UsedBounds() const {

@@ -17,7 +17,7 @@ class CameraController final : public DraggableCamera, public Singleton<CameraCo
   Rect ViewableArea() const override;
   void OnCreate() override;
   void OnFirstFrame() override;
-  void OnLateFrame() override;
+  void OnFrame() override;
 
   Ref<LevelOutlineCreator> _levelOutlineCreator;
   Tween _move;

@@ -21,17 +21,17 @@ class DraggableCamera : public Component {
   void StopTouchInput();
 
   /// The nearest place from which the view, at its present size, stays inside the area.
-  Vec2 GetPositionWithinBounds(Vec2 position) const;
+  Vec2 GetPositionWithinBounds(Vec2 position);
   void SetPositionWithinBounds(Vec2 position);
 
   Event<const OnDraggingEventArgs&> OnDragging;
 
  protected:
-  /// The part of the world that may be seen.
+  /// The part of the world that may be seen. Asked for only when the view has changed its size.
   virtual Rect ViewableArea() const = 0;
 
   void OnFirstFrame() override;
-  /// One frame of the glide, if there is one.
+  /// To be called once a frame while the view is the player's: it keeps the momentum, and glides on with it.
   void Glide();
   void StopGliding() { _velocity = Vec2(0); }
 
@@ -39,6 +39,7 @@ class DraggableCamera : public Component {
   void Grab(const Finger& finger);
   void Drag(const Finger& finger);
   void Release(const Finger& finger);
+  void MeasureVelocity();
 
   /// In screen pixels.
   float _dragMoveThreshold = 10;
@@ -49,6 +50,8 @@ class DraggableCamera : public Component {
   Vec2 _dragOriginWorldPosition{0};
   Vec2 _lastPosition{0};
   Vec2 _velocity{0};
+  Vec2 _boundsViewSize{0};
+  Rect _bounds;
 
   AUTHORED(DraggableCamera, Component, _dragMoveThreshold)
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/save/level_session_save_data.h"
 #include "engine/base/ref.h"
 
 namespace bk {
@@ -11,15 +12,20 @@ class BuildSpot;
 /// Puts the town of an interrupted level back, in two steps: spots have to start before they can be built on.
 class LevelRestore {
  public:
-  /// Replaces the scene's build spots with those of the loaded level session.
-  LevelRestore();
+  /// Replaces the scene's build spots with the session's, and the level's choice of blood trials too.
+  explicit LevelRestore(const LevelSessionSaveData& session);
 
   /// Buys every saved building again, free of charge.
   void RebuildBuildings() const;
 
  private:
-  /// In the order of the session's records.
-  std::vector<Ref<BuildSpot>> _spots;
+  struct SavedSpot {
+    Ref<BuildSpot> spot;
+    BuildSpotSaveData record;
+  };
+
+  /// The town hall's comes first, since the others open as it rises.
+  std::vector<SavedSpot> _buildSpotsToRestore;
 };
 
 }  // namespace bk

@@ -11,7 +11,6 @@ class Sprite;
 class SubWaveSpawnPoint final : public Component {
  public:
   Vec2 GetRandomPosition() const;
-  void SetRadius(float radius);
   void UpdateSpawnAreaImageSize();
 
  private:

@@ -57,9 +57,10 @@ class WaveManager final : public Component, public Singleton<WaveManager> {
   void OnCreate() override;
 
   Sequence RunSubWave(std::shared_ptr<SubWave> subWave);
-  Sequence RunBatch(std::shared_ptr<SubWave> subWave, const UnitBatch* batch, double startTime);
+  Sequence RunBatch(std::shared_ptr<SubWave> subWave, std::size_t index, double startTime);
   void Enlist(Enemy& enemy);
-  Sequence WinWave();
+  void StartWinDelay();
+  void WinWave();
 
   /// Seconds between the last death and the dawn.
   float _winDelay = 1;
@@ -75,6 +76,7 @@ class WaveManager final : public Component, public Singleton<WaveManager> {
   bool _waveTransitionInProgress = false;
   bool _willInstantlyWinWave = false;
   bool _conceded = false;
+  SequenceHandle _pendingWin;
 
   AUTHORED(WaveManager, Component, _winDelay)
 };

@@ -142,7 +142,6 @@ TileMap:
   EXPECT_EQ(map.TerrainAt({-6.5F, 1.5F}), Terrain::Bridge);
   EXPECT_EQ(map.TerrainAt({-7.5F, 0.5F}), Terrain::Surround);
   EXPECT_EQ(map.TerrainAt({-8.5F, -0.5F}), Terrain::Surround);
-  EXPECT_EQ(map.Grid().SymbolAt({1, 1}), 'T');
 }
 
 TEST_F(Drawing, ParticlesRunForTheDurationSetBeforePlayingAndLeaveTheGamesDiceAlone) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "level/layout/bridge_kit.h"
+#include "level/layout/decor_scatter.h"
+#include "level/layout/level_map.h"
+#include "level/layout/night_plan.h"
+
+namespace bk {
+
+class LevelOutlineCreator;
+class TileMap;
+
+/// Raises a level from its file as the scene is created: ground, shores, bridges, spots, spawn circles, decor and the
+/// wave table. The middle of the rows lies at the world's origin.
+class LevelLayout final : public Component {
+ public:
+  const LevelMap::Legend& GetLegend() const { return _legend; }
+  const LevelMap& Map() const { return _rows; }
+  const std::vector<NightPlan>& Nights() const { return _nights; }
+
+ private:
+  int CreationOrder() const override;
+  void OnCreate() override;
+
+  void LayGround();
+  Entity& Place(const LevelMap::Mark& mark, Vec2 position);
+
+  Ref<TileMap> _ground;
+  /// Its layer is the one that the shores are solid on.
+  Ref<Entity> _shore;
+  Ref<Entity> _decor;
+  Ref<LevelOutlineCreator> _outline;
+  BridgeKit _bridges;
+  /// By name, so that a land or a level can change one rule.
+  std::map<std::string, ScatterRule> _scatter;
+  int _seed = 0;
+  // Each of these three is read by way of the one before.
+  LevelMap::Legend _legend;
+  LevelMap _rows;
+  std::vector<NightPlan> _nights;
+
+  AUTHORED(LevelLayout, Component, _ground, _shore, _decor, _outline, _bridges, _scatter, _seed, _legend, _rows,
+           _nights)
+};
+
+}  // namespace bk

@@ -1,0 +1,12 @@
+#include "level/scenery/level_selection_menu_ui.h"
+
+#include "engine/content/register.h"
+#include "engine/scene/scenes.h"
+
+namespace bk {
+
+REGISTER_TYPE(LevelSelectionMenuUI, LoadLevel)
+
+void LevelSelectionMenuUI::LoadLevel(const std::string& sceneName) const { Scenes::Load(sceneName); }
+
+}  // namespace bk

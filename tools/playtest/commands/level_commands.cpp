@@ -1,0 +1,111 @@
+// Opening, watching and fighting in a level.
+
+#include <fmt/format.h>
+
+#include "combat/enemies/enemy.h"
+#include "combat/hero/player.h"
+#include "core/state/game_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/tile_map.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "level/building/build_spot.h"
+#include "level/level_manager.h"
+#include "level/waves/wave_manager.h"
+#include "playtest/vocabulary.h"
+
+namespace bk {
+namespace {
+
+constexpr FingerId kThumb = 9;
+constexpr double kLongestNight = 600;
+/// How close `fight` rides up to an enemy, and how far from the town hall it will go for one.
+constexpr float kFightingDistance = 2.5F;
+constexpr float kGuardedRadius = 12;
+
+LevelManager& Level() {
+  if (!LevelManager::TryInstance()) throw PlayFailure("no level is open");
+  return LevelManager::Instance();
+}
+
+std::string Phase() {
+  if (!LevelManager::TryInstance()) return "none";
+  if (Level().IsOver()) return "over";
+  const WaveManager& waves = WaveManager::Instance();
+  if (waves.WaveTransitionInProgress()) return waves.WaveInProgress() ? "dusk" : "dawn";
+  return waves.WaveInProgress() ? "night" : "day";
+}
+
+BaseLevelData& LevelWithScene(const std::string& scene) {
+  const GameManager& game = GameManager::Instance();
+  std::vector<BaseLevelData*> levels;
+  for (const ChapterData* chapter : game.ReleasedChapters()) {
+    levels.insert(levels.end(), chapter->Levels().begin(), chapter->Levels().end());
+  }
+  for (GoldRushLevelData* level : game.GetGoldRushData().GoldRushLevels()) levels.push_back(level);
+  const auto found = std::ranges::find(levels, scene, &BaseLevelData::ScenePath);
+  if (found == levels.end()) throw PlayFailure("no chapter and no gold rush lists " + scene);
+  return **found;
+}
+
+/// Towards the enemy that is nearest to the town hall; zero when there is no need to ride.
+Vec2 WayToTheFight() {
+  const Vec2 hall = Level().TownHallBuildSpot().Position();
+  const auto enemies = World::FindAll<Enemy>();
+  const auto nearest = std::ranges::min_element(enemies, {}, [&](Enemy* it) { return Distance(it->Position(), hall); });
+  if (nearest == enemies.end() || Distance((*nearest)->Position(), hall) > kGuardedRadius) return Vec2(0);
+  const Vec2 way = (*nearest)->Position() - Level().GetPlayer().Position();
+  return Length(way) > kFightingDistance ? Normalized(way) : Vec2(0);
+}
+
+const Command kLevel("level NAME", "Opens content/levels/NAME once the save is loaded, as its entry popup would.",
+                     [](Play& play, Words& words) {
+                       const std::string scene = "levels/" + words.Next();
+                       play.Game().RunFor(0.2);
+                       GameManager::Instance().LoadLevelScene(LevelWithScene(scene));
+                       play.Game().RunFor(0.1);
+                       if (Scenes::ActiveName() != scene) throw PlayFailure(scene + " didn't open");
+                     });
+
+const Command kFight("fight", "Steers the hero at the enemies with the joystick until the night is over.",
+                     [](Play& play, Words&) {
+                       play.Await([] { return Phase() == "night"; }, Play::kPatienceSeconds, [] { return "no night"; });
+                       const Vec2 rest = Screen::Size() * Vec2(0.2F, 0.3F);
+                       play.GetHands().Down(kThumb, rest);
+                       const auto steerUntilOver = [&] {
+                         play.GetHands().Move(kThumb, rest + WayToTheFight() * Screen::Height() / 10.0F);
+                         return Phase() != "night";
+                       };
+                       play.Await(steerUntilOver, kLongestNight, [] { return "the night doesn't end"; });
+                       play.GetHands().Up(kThumb);
+                     });
+
+const Command kOverview("overview NAME", "A screenshot of the whole level.", [](Play& play, Words& words) {
+  if (!World::FindFirst<TileMap>()) throw PlayFailure("there is no ground to look at");
+  const Rect ground = World::FindFirst<TileMap>()->UsedBounds();
+  Camera& camera = *Camera::Main();
+  const Vec2 position = camera.Position();
+  const float size = camera.OrthographicSize();
+  camera.GetEntity().SetPosition(ground.Center());
+  camera.SetOrthographicSize(std::max(ground.Size().y, ground.Size().x / camera.Aspect()) / 2 + 2);
+  Command::Named("screenshot").run(play, words);
+  camera.GetEntity().SetPosition(position);
+  camera.SetOrthographicSize(size);
+});
+
+const Value kPhase("phase", "day, dusk, night, dawn (with its perk draw), over, or none outside a level.",
+                   [](Words&) { return Phase(); });
+
+const Value kMoney("money", "The level's money.", [](Words&) { return fmt::to_string(Level().Money()); });
+
+const Value kNightsWon("nights-won", "In this level, not counting its last.",
+                       [](Words&) { return fmt::to_string(Level().Get<WaveManager>().CurrentWaveIndex()); });
+
+const Value kBuildings("buildings", "How many have been built in this level.",
+                       [](Words&) { return fmt::to_string(Level().SpawnedBuildings().size()); });
+
+const Value kEnemies("enemies", "How many are in the level.",
+                     [](Words&) { return fmt::to_string(World::FindAll<Enemy>().size()); });
+
+}  // namespace
+}  // namespace bk
