@@ -14,8 +14,8 @@ class Enemy : public Unit {
 
   State CurrentState() const { return _currentState; }
   IMoveable& GetMoveable() const { return *_moveable; }
-  /// Whether it stands within reach of a target that it means to hit.
-  bool IsFighting() const { return HasTargetInRange() && WantsItsTarget(); }
+  /// Whether it has stopped for a target within its reach.
+  bool IsFighting() const;
 
   /// Freezes add up.
   void Freeze(float seconds);
@@ -29,7 +29,6 @@ class Enemy : public Unit {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
-  void Die() override;
   HealthSystem* FindTarget() const override;
 
   /// One frame's doing, unless it is frozen.
@@ -37,8 +36,6 @@ class Enemy : public Unit {
   /// What it should be doing now, by its target and its reach.
   virtual State ChooseState();
   virtual State StateWithoutTarget() const { return State::MoveToTownHall; }
-  /// Only asked while it has one.
-  virtual bool WantsItsTarget() const { return true; }
   /// Starts the state's animation, and stops for a state that stands.
   virtual void ChangeState(State state);
 

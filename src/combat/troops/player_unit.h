@@ -24,8 +24,6 @@ class PlayerUnit : public Unit, public ISelectable {
   /// Runs once for each swing.
   Timer& FinishAttackAnimationTimer() { return _finishAttackAnimationTimer; }
 
-  /// Multiplies its health and damage multipliers.
-  void Strengthen(float health, float damage);
   /// Widens its search to the whole level; what is near still comes first.
   void HuntAnywhere();
 
@@ -53,7 +51,6 @@ class PlayerUnit : public Unit, public ISelectable {
   void CloseIn();
   void Fight();
   void BeginSwing(float secondsLate);
-  void WalkTo(Vec2 destination, Vec2 facing);
 
   bool _overwriteTownUpgrades = false;
   /// Its speed behind the hero, as a share of his.

@@ -60,6 +60,7 @@ class PlayerUnitSpawner final : public Component {
   void Reinforce();
   void Muster();
   PlayerUnit& SpawnUnit();
+  Vec2 ScatterAround(Vec2 point) const;
   void Dismiss();
   void Outline(bool outlined);
   void ShowMarker();

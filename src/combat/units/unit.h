@@ -31,6 +31,9 @@ class Unit : public Component {
   /// The seconds from one swing to the next: the length of its "Attack" clip.
   float SwingLength() const;
 
+  /// Multiplies its health and damage multipliers.
+  void Strengthen(float health, float damage);
+
   virtual void Attack() = 0;
   /// The event at the hit frame of its own or its weapon's animation.
   virtual void OnAttack() { Attack(); }
