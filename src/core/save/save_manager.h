@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "core/save/level_session_save_data.h"
 #include "core/save/save_data.h"
+#include "core/save/save_file.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
@@ -24,8 +24,8 @@ class SaveManager final : public Component, public Singleton<SaveManager> {
   void LoadLocalSave();
   /// Of the local and the cloud copy, the one with the longer play time replaces the other.
   void SyncLocalAndOnlineSave(const std::string& cloudJson);
-  /// What the next upload sends.
-  const std::string& SaveJson() const { return _saveJson; }
+  /// What an upload should send now; empty while the cloud's copy must stay as it is.
+  std::string SaveJson() const { return _cloudSaveIsAhead ? "" : _saveJson; }
 
   /// Writes only by day, in a chapter level that is neither the tutorial nor still being restored.
   void TrySaveLevelSession();
@@ -40,12 +40,11 @@ class SaveManager final : public Component, public Singleton<SaveManager> {
  private:
   void OnCreate() override;
 
-  void Apply(const SaveData& data);
-  bool WriteLocalSave(const std::string& json);
+  void Apply(SaveData data);
   void AdoptCloudSave(const std::string& cloudJson);
   void Upload() const;
 
-  std::filesystem::path _savePath;
+  SaveFile _saveFile;
   std::filesystem::path _levelSessionSavePath;
   std::string _saveJson;
   /// The real time at which the loaded play time was current.
@@ -53,8 +52,6 @@ class SaveManager final : public Component, public Singleton<SaveManager> {
   bool _cloudSaveLoaded = false;
   /// The cloud holds the better copy and this device couldn't take it, so nothing may be uploaded over it.
   bool _cloudSaveIsAhead = false;
-  /// The local file is one that couldn't be read, and hasn't been copied aside yet.
-  bool _localSaveIsUnreadable = false;
 
   AUTHORED(SaveManager, Component)
 };

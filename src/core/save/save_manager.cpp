@@ -1,0 +1,113 @@
+#include "core/save/save_manager.h"
+
+#include "core/save/level_session.h"
+#include "core/save/progress.h"
+#include "core/save/save_json.h"
+#include "core/services/google_play_games_manager.h"
+#include "core/state/game_manager.h"
+#include "engine/base/clock.h"
+#include "engine/content/register.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace bk {
+
+REGISTER_TYPE(SaveManager)
+
+void SaveManager::OnCreate() {
+  if (!ClaimInstance()) return;
+  const std::filesystem::path& folder = platform::Platform::Current().DataDirectory();
+  _saveFile = SaveFile(folder / kSaveKey);
+  _levelSessionSavePath = folder / kLevelSessionKey;
+}
+
+void SaveManager::Save() {
+  if (IsSaveBlocked) return;
+  const TimeSpan playTime = GameManager::Instance().LoadedTotalPlayTime + SpanOfSeconds(Time::RealNow() - _loadedAt);
+  _saveJson = ToJson(CaptureProgress(playTime));
+  _saveFile.Replace(_saveJson);
+  Upload();
+  Log::Info("SAVING");
+}
+
+void SaveManager::LoadLocalSave() {
+  if (!_saveFile.Exists()) {
+    Log::Info("Cannot load file at {}. File does not exist", _saveFile.Path().string());
+  } else if (auto data = ParseSaveData(_saveFile.Read())) {
+    Apply(std::move(*data));
+  } else {
+    Log::Error("SaveData is null, cannot populate data");
+    _saveFile.Preserve();
+  }
+  OnLoadFinished.Raise();
+}
+
+void SaveManager::Apply(SaveData data) {
+  if (!FitToContent(data)) {
+    Log::Warning("The save holds values out of range; keeping a copy of it as it is");
+    _saveFile.Preserve();
+  }
+  // Equipping gear asks for a save, which would be of a half-loaded game.
+  const bool wasBlocked = std::exchange(IsSaveBlocked, true);
+  ApplyProgress(data);
+  IsSaveBlocked = wasBlocked;
+  _loadedAt = Time::RealNow();
+}
+
+void SaveManager::SyncLocalAndOnlineSave(const std::string& cloudJson) {
+  _cloudSaveLoaded = true;
+  std::string localJson = _saveFile.Read();
+  const std::optional<SaveData> cloud = ParseSaveData(cloudJson);
+  const std::optional<SaveData> local = ParseSaveData(localJson);
+  if (!local) _saveFile.Preserve();
+
+  if (cloud && (!local || cloud->totalPlaytime > local->totalPlaytime)) {
+    AdoptCloudSave(cloudJson);
+  } else if (local && (!cloud || local->totalPlaytime > cloud->totalPlaytime)) {
+    _saveJson = std::move(localJson);
+    Upload();
+  }
+}
+
+void SaveManager::AdoptCloudSave(const std::string& cloudJson) {
+  _cloudSaveIsAhead = !_saveFile.Replace(cloudJson);
+  if (_cloudSaveIsAhead) return;
+  IsSaveBlocked = true;
+  // An upload that is already under way must not put this run's state back.
+  _saveJson.clear();
+  ClearCurrentLevelSession();
+  GameManager::Instance().CloudSaveFoundPopup().Show();
+}
+
+void SaveManager::Upload() const {
+  if (_cloudSaveLoaded) GooglePlayGamesManager::Instance().OpenSavedGame(kSaveKey, true);
+}
+
+void SaveManager::TrySaveLevelSession() {
+  if (IsSaveBlocked) return;
+  const std::optional<LevelSessionSaveData> session = CaptureLevelSession();
+  if (session && !platform::WriteFile(_levelSessionSavePath, ToJson(*session))) {
+    Log::Error("Cannot write the level session at {}", _levelSessionSavePath.string());
+  }
+}
+
+void SaveManager::LoadLevelSession() {
+  if (!platform::FileExists(_levelSessionSavePath)) return;
+  auto session = ParseLevelSessionSaveData(platform::ReadFile(_levelSessionSavePath).value_or(""));
+  if (!session) {
+    Log::Error("Load LevelSession: Save Data is null, cannot populate");
+  } else if (const auto misfit = FindMisfit(*session)) {
+    Log::Error("Load LevelSession: discarded, since {}", *misfit);
+    platform::RemoveFile(_levelSessionSavePath);
+  } else {
+    GameManager::Instance().SetLoadedLevelSession(std::move(session));
+  }
+}
+
+void SaveManager::ClearCurrentLevelSession() {
+  GameManager::Instance().SetLoadedLevelSession(std::nullopt);
+  platform::RemoveFile(_levelSessionSavePath);
+}
+
+}  // namespace bk
