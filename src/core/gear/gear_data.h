@@ -16,7 +16,7 @@ class GearData final : public GameData {
   /// The six equipment slots.
   enum class GearType { MeleeWeapon, RangedWeapon, Ring, Artefact, Mount, Hero };
 
-  GearType Type() const { return _type; }
+  GearType Type() const { return _gearType; }
   const GearStatData& GetGearStatData() const { return *_gearStatData; }
   const Picture& Icon() const { return _icon; }
   std::string Name() const;
@@ -32,7 +32,7 @@ class GearData final : public GameData {
   int GetGearDataIndex() const;
 
  private:
-  GearType _type = GearType::MeleeWeapon;
+  GearType _gearType = GearType::MeleeWeapon;
   Ref<GearStatData> _gearStatData;
   Picture _icon;
   LocalizedString _name;
@@ -42,7 +42,7 @@ class GearData final : public GameData {
   Picture _heroBubbleMarkerIcon;
   std::string _analyticsName;
 
-  AUTHORED(GearData, GameData, _type, _gearStatData, _icon, _name, _description, _prefab, _abilityPrefab,
+  AUTHORED(GearData, GameData, _gearType, _gearStatData, _icon, _name, _description, _prefab, _abilityPrefab,
            _heroBubbleMarkerIcon, _analyticsName)
 };
 
