@@ -2,6 +2,7 @@
 
 #include "combat/buildings/building_data.h"
 #include "combat/buildings/building_option.h"
+#include "core/utilities/lists.h"
 
 namespace bk {
 
@@ -29,6 +30,9 @@ class AltarData final : public BuildingData {
   BuildingOption MakeOption(const BuildingBlueprint& blueprint) const;
   /// Why an altar of this level, with no summons waiting, has nothing to offer.
   std::string IdleDescription(int level) const;
+
+  int OptionCount(int index) const override { return CountOf(_levels.at(index).BuildingBlueprints); }
+  bool CanHaveSaved(int /*level*/, int armed) const override { return armed == 0 || armed == 1; }
 
  private:
   Picture _altarNotActivatedSprite;

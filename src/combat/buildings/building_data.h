@@ -32,6 +32,11 @@ class BuildingData : public GameData {
   float HealthMultiplier() const { return _healthMultiplier; }
   void SetHealthMultiplier(float value) { SetMultiplier(_healthMultiplier, value); }
 
+  /// How many choices there are for reaching level `index + 1`.
+  virtual int OptionCount(int /*index*/) const { return 1; }
+  /// Whether a building of this level could have given this number to a level session.
+  virtual bool CanHaveSaved(int /*level*/, int nightsSurvived) const { return nightsSurvived == 0; }
+
   /// Forgets what the last level did to it.
   virtual void ResetValues();
 

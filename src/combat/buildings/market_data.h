@@ -21,6 +21,10 @@ class MarketData final : public BuildingData {
   const std::vector<Picture>& Sprites() const { return _sprites; }
   const std::vector<BuildingBlueprint>& Levels() const { return _levels; }
 
+  bool CanHaveSaved(int level, int income) const override {
+    return income >= 1 && income <= _levels.at(level - 1).MaxIncome;
+  }
+
  private:
   std::vector<Picture> _sprites;
   std::vector<BuildingBlueprint> _levels;

@@ -22,6 +22,11 @@ class MillData final : public BuildingData {
   std::vector<BuildingBlueprint>& Levels() { return _levels; }
   BuildingOption MakeOption(int income, int nightsToSurviveUntilIncome) const;
 
+  /// An upgrade may shorten the wait to less than the count, so the first level's is the limit.
+  bool CanHaveSaved(int /*level*/, int nights) const override {
+    return nights >= 0 && nights < _levels.front().BaseNightsToSurviveUntilIncome;
+  }
+
  private:
   std::vector<BuildingBlueprint> _levels;
   Picture _buildingOptionIcon;

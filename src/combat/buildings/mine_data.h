@@ -20,6 +20,8 @@ class MineData final : public BuildingData {
   Template<> DestroyedBuildingPrefab() const { return _destroyedBuildingPrefab; }
   const std::vector<BuildingBlueprint>& Levels() const { return _levels; }
 
+  bool CanHaveSaved(int /*level*/, int income) const override { return income >= 1 && income <= _baseStartIncome; }
+
  private:
   int _baseStartIncome = 1;
   std::vector<Picture> _buildingSprites;

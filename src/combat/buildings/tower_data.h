@@ -4,6 +4,7 @@
 #include "combat/buildings/shooting_building_data.h"
 #include "combat/health/damage.h"
 #include "core/audio/audio_manager.h"
+#include "core/utilities/lists.h"
 #include "engine/scene/layers.h"
 
 namespace bk {
@@ -36,6 +37,10 @@ class TowerData final : public ShootingBuildingData {
   const std::vector<BuildingBlueprint>& BuildingBlueprintsLevel3() const { return _buildingBlueprintsLevel3; }
   /// The branch counts only from the branch level on.
   const BuildingBlueprint& Blueprint(int level, int branch) const;
+
+  int OptionCount(int index) const override {
+    return index + 1 < kBranchLevel ? 1 : CountOf(_buildingBlueprintsLevel3);
+  }
 
  private:
   BuildingBlueprint _buildingBlueprintLevel1;

@@ -2,6 +2,7 @@
 
 #include "combat/buildings/building_option.h"
 #include "combat/buildings/shooting_building_data.h"
+#include "core/utilities/lists.h"
 
 namespace bk {
 
@@ -24,6 +25,8 @@ class TownHallData final : public ShootingBuildingData {
   /// The hall's name for its attack speed multiplier: a larger one shoots more often.
   float AttackIntervalMultiplier() const { return AttackSpeedMultiplier(); }
   void SetAttackIntervalMultiplier(float value) { SetAttackSpeedMultiplier(value); }
+
+  int OptionCount(int index) const override { return CountOf(_levels.at(index).BuildingOptions); }
 
  private:
   std::vector<BuildingBlueprint> _levels;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/buildings/building_data.h"
+#include "core/utilities/lists.h"
 
 namespace bk {
 
@@ -30,6 +31,8 @@ class TroopBuildingData : public BuildingData {
   void SetSpawnSpeedMultiplier(float value) { SetMultiplier(_spawnSpeedMultiplier, value); }
 
   void ResetValues() override;
+
+  int OptionCount(int index) const override { return index == 0 ? CountOf(_playerUnits) : 1; }
 
  private:
   std::vector<Ref<PlayerUnitData>> _playerUnits;

@@ -22,23 +22,7 @@ constexpr float kGhostShadowAlpha = 0.15F;
 
 const GearInstance& GearFor(GearType type) {
   const GameManager& game = GameManager::Instance();
-  if (!game.IsTesting()) return *game.GetEquippedGear(type);
-  const LevelTestData& test = LevelManager::Instance().LevelTestData();
-  switch (type) {
-    case GearType::MeleeWeapon:
-      return *test.MeleeWeapon();
-    case GearType::RangedWeapon:
-      return *test.RangedWeapon();
-    case GearType::Ring:
-      return *test.Ring();
-    case GearType::Artefact:
-      return *test.Artefact();
-    case GearType::Mount:
-      return *test.Mount();
-    case GearType::Hero:
-      break;
-  }
-  return *test.Hero();
+  return game.IsTesting() ? *LevelManager::Instance().LevelTestData().GearIn(type) : *game.GetEquippedGear(type);
 }
 
 Template<> ModelFor(GearType type) { return GearFor(type).GetGearData().Prefab(); }

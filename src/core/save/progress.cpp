@@ -57,7 +57,8 @@ SaveData CaptureProgress(TimeSpan totalPlaytime) {
   for (const auto& upgrade : game.TownUpgradeDataDB()) {
     data.townUpgrades.push_back({upgrade->AssetName(), upgrade->CurrentLevel()});
   }
-  for (const auto& chest : game.LootBoxDB()) data.lootBoxes.push_back({chest->Claims(), chest->OpensLeftUntilPityDrop()});
+  for (const auto& chest : game.LootBoxDB())
+    data.lootBoxes.push_back({chest->Claims(), chest->OpensLeftUntilPityDrop()});
   for (const auto& gift : game.TimedFreeCurrencyDataDB()) data.timedFreeCurrencies.push_back(gift->Claims());
   data.playerTrainingHealth.level = game.PlayerTrainingHealth().Level();
   data.playerTrainingMeleeDamage.level = game.PlayerTrainingMeleeDamage().Level();
@@ -110,7 +111,8 @@ void ApplyProgress(const SaveData& data) {
                 [](auto& level, auto& saved) { level.CompletedBloodTrials() = saved.completedBloodTrials; });
   });
   ApplyGear(game, data.ownedGear);
-  ForEachPair(game.Currencies(), data.currencies, [](auto& currency, auto& saved) { currency.SetAmount(saved.amount); });
+  ForEachPair(game.Currencies(), data.currencies,
+              [](auto& currency, auto& saved) { currency.SetAmount(saved.amount); });
   ForEachPair(game.TownUpgradeDataDB(), data.townUpgrades,
               [](auto& upgrade, auto& saved) { upgrade.SetCurrentLevel(saved.currentLevel); });
   for (const auto& unlock : game.TownUnlockDataDB()) {

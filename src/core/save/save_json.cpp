@@ -25,7 +25,8 @@ template <class Record>
 constexpr std::nullptr_t kKeys = nullptr;
 
 template <>
-constexpr auto kKeys<LevelSaveData> = std::make_tuple(Key{"CompletedBloodTrials", &LevelSaveData::completedBloodTrials});
+constexpr auto kKeys<LevelSaveData> = std::make_tuple(Key{"CompletedBloodTrials",
+                                                          &LevelSaveData::completedBloodTrials});
 template <>
 constexpr auto kKeys<ChapterSaveData> = std::make_tuple(Key{"Levels", &ChapterSaveData::levels});
 template <>
@@ -52,8 +53,9 @@ constexpr auto kKeys<ClaimSaveData> = std::tuple{
     Key{"LastClaimTime", &ClaimSaveData::lastClaimTime},
 };
 template <>
-constexpr auto kKeys<LootBoxSaveData> = std::tuple_cat(
-    kKeys<ClaimSaveData>, std::make_tuple(Key{"OpensLeftUntilPityDrop", &LootBoxSaveData::opensLeftUntilPityDrop}));
+constexpr auto kKeys<LootBoxSaveData> = std::tuple_cat(kKeys<ClaimSaveData>,
+                                                       std::make_tuple(Key{"OpensLeftUntilPityDrop",
+                                                                           &LootBoxSaveData::opensLeftUntilPityDrop}));
 template <>
 constexpr auto kKeys<PlayerTrainingStatSaveData> = std::make_tuple(Key{"Level", &PlayerTrainingStatSaveData::level});
 template <>

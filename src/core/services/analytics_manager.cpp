@@ -69,7 +69,8 @@ void AnalyticsManager::LevelLostBeforeFirstCompletion(int chapterIndex, int leve
   if (chapterIndex == 0) SendAttribution("chapter_1_level_lost", {"Level", std::to_string(levelIndex + 1)});
 }
 
-void AnalyticsManager::BloodTrialCompletedFirstTime(int chapterIndex, int levelIndex, std::string_view trialName) const {
+void AnalyticsManager::BloodTrialCompletedFirstTime(int chapterIndex, int levelIndex,
+                                                    std::string_view trialName) const {
   SendProgression(Complete, {ChapterName(chapterIndex), LevelName(levelIndex), std::string(trialName)});
 }
 

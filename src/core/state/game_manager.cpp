@@ -32,6 +32,7 @@ void GameManager::OnCreate() {
   _townUpgradeDataDB = {_meleeTroopsUpgradeData, _rangedTroopsUpgradeData, _towerUpgradeData,
                         _townHallUpgradeData,    _wallUpgradeData,         _economyUpgradeData};
   TryEquipDefaultGear();
+  if (platform::Window* window = platform::Platform::Current().GetWindow()) window->KeepScreenAwake();
 }
 
 void GameManager::LoadTables() {
@@ -197,7 +198,8 @@ float GameManager::CalculateTotalHealth() const {
 
 float GameManager::CalculateTotal(const PlayerTrainingStatData& training, GearType first, GearType second) const {
   const LevelManager* testLevel = _isTesting ? LevelManager::TryInstance() : nullptr;
-  float total = training.GetStatAtLevel(testLevel ? testLevel->LevelTestData().PlayerTrainingLevel() : training.Level());
+  float total =
+      training.GetStatAtLevel(testLevel ? testLevel->LevelTestData().PlayerTrainingLevel() : training.Level());
   for (const GearType slot : {first, second}) {
     const auto gear = testLevel ? testLevel->LevelTestData().GearIn(slot) : GetEquippedGear(slot);
     if (gear) total += gear->BaseStat();

@@ -35,8 +35,7 @@ std::optional<Vec2> MyUtilities::TryGetSpawnPositionCircleEdgeOnWalkableNode(Vec
   NavGrid* grid = NavGrid::TryInstance();
   for (int i = 0; grid && i < tries; ++i) {
     const Vec2 candidate = origin + Normalized(Random::InsideUnitCircle()) * radius;
-    const std::optional<NavNode> node = grid->NearestNode(candidate);
-    if (node && node->walkable) return candidate;
+    if (grid->NearestNode(candidate).walkable) return candidate;
   }
   return std::nullopt;
 }

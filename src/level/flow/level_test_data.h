@@ -3,12 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/content/authored.h"
+#include "core/gear/gear_instance.h"
 
 namespace bk {
 
 class BloodTrialData;
-class GearInstance;
 
 /// What stands in for the player's progress when a level runs in test mode.
 class LevelTestData {
@@ -20,12 +19,7 @@ class LevelTestData {
   int PlayerTrainingLevel() const { return _playerTrainingLevel; }
   float EnemyDifficultyIncreasePct() const { return _enemyDifficultyIncreasePct; }
   const std::vector<Ref<BloodTrialData>>& BloodTrials() const { return _bloodTrials; }
-  const Gear& Hero() const { return _hero; }
-  const Gear& MeleeWeapon() const { return _meleeWeapon; }
-  const Gear& RangedWeapon() const { return _rangedWeapon; }
-  const Gear& Mount() const { return _mount; }
-  const Gear& Ring() const { return _ring; }
-  const Gear& Artefact() const { return _artefact; }
+  const Gear& GearIn(GearType slot) const;
 
  private:
   bool _isGoldRush = false;

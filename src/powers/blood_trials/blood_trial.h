@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/text/localized_string.h"
+
+namespace bk {
+
+/// A handicap that the player takes on for a replay. It sets itself up at its first frame.
+class BloodTrial : public Component {
+ public:
+  /// Asked of the template, so it may use only authored fields.
+  virtual std::string GetDescription() const = 0;
+
+ protected:
+  std::string Describe(const TextArguments& arguments = {}) const;
+
+ private:
+  LocalizedString _descriptionLocalizedString;
+
+  AUTHORED(BloodTrial, Component, _descriptionLocalizedString)
+};
+
+}  // namespace bk

@@ -1,0 +1,15 @@
+#include "powers/perks/perk.h"
+
+#include "core/utilities/my_utilities.h"
+#include "engine/content/register.h"
+#include "powers/perks/perk_data.h"
+
+namespace bk {
+
+REGISTER_TYPE(Perk)
+
+std::string Perk::DisplayName() const { return MyUtilities::GetLocalizedStringSafe(_name); }
+
+void Perk::SetPerkData(PerkData& data) { _perkData = data; }
+
+}  // namespace bk
