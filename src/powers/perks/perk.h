@@ -10,30 +10,38 @@ namespace bk {
 
 class PerkData;
 
-/// A power that the player picks from a draw, and keeps for the rest of the level.
+/// A power that the player picks from a draw and keeps until the level ends. It acts from its first frame, so it never
+/// hears of its own selection.
 class Perk : public Component {
  public:
   std::string DisplayName() const;
-  /// Asked of the template, so it may use only authored fields.
+  /// Cards ask the template, so it may use authored fields only.
   virtual std::string GetDisplayDescription() const = 0;
-  const Picture& Icon() const { return _icon; }
+  Picture Icon() const { return _icon; }
   const std::string& AnalyticsName() const { return _analyticsName; }
 
   /// The asset that it was spawned from.
   PerkData& GetPerkData() const { return *_perkData; }
   void SetPerkData(PerkData& data);
 
-  /// Set by a perk whose once-only effect is spent. A level session keeps it.
+  /// Set by a perk with a once-only effect when that is spent. The level session keeps it.
   bool IsUsed = false;
+
+ protected:
+  /// The authored description, with its placeholders filled in.
+  std::string Describe(const TextArguments& arguments = {}) const;
+  /// Sets `IsUsed` and saves the level session, so that a resumed level doesn't grant the effect again.
+  void Spend();
 
  private:
   LocalizedString _name;
+  LocalizedString _description;
   Picture _icon;
   std::string _analyticsName;
 
   Ref<PerkData> _perkData;
 
-  AUTHORED(Perk, Component, _name, _icon, _analyticsName)
+  AUTHORED(Perk, Component, _name, _description, _icon, _analyticsName)
 };
 
 }  // namespace bk

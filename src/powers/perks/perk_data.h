@@ -6,10 +6,10 @@
 
 namespace bk {
 
-/// A perk as the draw and the level session know it.
+/// A perk as the draw and the saves know it.
 class PerkData final : public GameData {
  public:
-  /// 0 is the lowest.
+  /// Among the perk manager's rarities; 0 is the lowest.
   int RarityIndex() const { return _rarityIndex; }
   const Template<Perk>& Prefab() const { return _prefab; }
   Perk& SpawnPerk();

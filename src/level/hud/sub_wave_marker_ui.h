@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/content/template.h"
+#include "engine/scene/component.h"
+
+namespace bk {
+
+class RectTransform;
+class SubWave;
+class Text;
+class UnitBatchMarkerUI;
+
+/// Shows who will come from a spawn circle tonight and how soon, until they set out.
+class SubWaveMarkerUI final : public Component {
+ public:
+  void Setup(std::shared_ptr<SubWave> subWave);
+
+ private:
+  void OnCreate() override;
+  void OnLateFrame() override;
+  void Refresh();
+
+  Template<UnitBatchMarkerUI> _unitBatchMarkerUIPrefab;
+  Ref<RectTransform> _unitBatchesLayoutGroupRectTransform;
+  Ref<Text> _timerText;
+
+  std::shared_ptr<SubWave> _subWave;
+  float _timeRemaining = 0;
+
+  AUTHORED(SubWaveMarkerUI, Component, _unitBatchMarkerUIPrefab, _unitBatchesLayoutGroupRectTransform, _timerText)
+};
+
+}  // namespace bk
