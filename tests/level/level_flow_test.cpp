@@ -1,0 +1,229 @@
+#include <fmt/format.h>
+
+#include "combat/buildings/tower_data.h"
+#include "combat/buildings/town_hall.h"
+#include "core/save/save_manager.h"
+#include "core/state/game_manager.h"
+#include "engine/base/clock.h"
+#include "engine/content/binder.h"
+#include "engine/render/camera.h"
+#include "engine/render/light_2d.h"
+#include "engine/scene/world.h"
+#include "level/camera/camera_controller.h"
+#include "level/hud/level_manager_ui.h"
+#include "level/scenery/torch.h"
+#include "powers/perks/perk_data.h"
+#include "powers/perks/perk_manager.h"
+#include "support/level_fixture.h"
+
+namespace bk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum CurrencyType;
+
+class LevelFlowTest : public LevelFixture {
+ protected:
+  static GameManager& State() { return GameManager::Instance(); }
+
+  void PlayNights(int count) {
+    for (int i = 0; i < count; ++i) {
+      StartNight();
+      WinNight();
+    }
+  }
+  static bool HasSavedSession() {
+    State().SetLoadedLevelSession({});
+    SaveManager::Instance().LoadLevelSession();
+    return State().HasLoadedLevelSession();
+  }
+
+  /// Gives the reached level's data rewards that a test can tell apart.
+  static ChapterLevelData& SecondLevel() {
+    return Rewrite(*State().ReleasedChapters()[0]->Levels()[1], R"(
+      firstWinRewards: [{currencyType: Coin, amount: 100}, {currencyType: GoldChestKey, amount: 1}]
+      replayRewards: [{currencyType: Coin, amount: 7}]
+      waveToComplete1: 1
+      waveReward1: {currencyType: Amber, amount: 5}
+      waveToComplete2: 3
+      waveReward2: {currencyType: Coin, amount: 20})");
+  }
+  template <class T>
+  static T& Rewrite(T& object, const std::string& fields) {
+    Binder binder;
+    object.GetTypeInfo().Read(object, Node::Parse(fields, "test"), binder);
+    return object;
+  }
+};
+
+TEST_F(LevelFlowTest, NightFallsAndTheDayComesBackWithItsPay) {
+  StartLevel({.money = 0, .rows = "..i....kk....Z ...........~~~ ...........~~~ ...........~~~"});
+  Light2D& torch = *World::FindFirst<Torch>()->FindInChildren<Light2D>();
+  LevelManagerUI& hud = LevelManagerUI::Instance();
+  const Vec2 home = Hero().Position();
+  EXPECT_EQ(torch.Intensity(), 0);
+
+  hud.OnClickStartWave();
+  EXPECT_TRUE(hud.UIInputBlocker().IsActive());
+  RunFor(1.1);
+  EXPECT_FALSE(hud.UIInputBlocker().IsActive());
+  EXPECT_GT(torch.Intensity(), 0.5F);
+  EXPECT_EQ(Camera::Main()->OrthographicSize(), 6);
+  Hero().GetEntity().SetPosition(home + Vec2(-2, 0));
+  Frames(2);
+  EXPECT_LT(Distance(Camera::Main()->Position(), Hero().Position()), 0.01F);
+
+  WinNight();
+  EXPECT_EQ(Level().Money(), 3);
+  EXPECT_EQ(torch.Intensity(), 0);
+  EXPECT_EQ(Camera::Main()->OrthographicSize(), 8);
+  EXPECT_LT(Distance(Hero().Position(), home), 0.01F);
+  EXPECT_TRUE(hud.StartWaveButton().IsActive());
+  EXPECT_TRUE(CameraController::Instance().CanDrag());
+  PlayNights(1);
+  EXPECT_EQ(Level().Money(), 7);
+}
+
+TEST_F(LevelFlowTest, TheTutorialPaysNothingForANight) {
+  StartLevel({.money = 0, .level = State().ReleasedChapters()[0]->Levels()[0]});
+  PlayNights(1);
+  EXPECT_TRUE(Level().IsTutorial());
+  EXPECT_EQ(Level().Money(), 0);
+  EXPECT_FALSE(HasSavedSession());
+}
+
+TEST_F(LevelFlowTest, MilestonesArePaidOnceOverAllAttemptsAndAWinMovesOn) {
+  ChapterLevelData& level = SecondLevel();
+  StartLevel();
+  PlayNights(1);
+  LoseLevel();
+  EXPECT_THAT(Level().EarnedRewards(), ElementsAre(CurrencyAmount(Amber, 10)));
+  EXPECT_EQ(State().LevelReachedHighestWaveCompleted(), 1);
+
+  const int coins = State().GetCurrencyData(Coin).Amount();
+  StartLevel();
+  PlayNights(3);
+  EXPECT_THAT(Level().EarnedRewards(), ElementsAre(CurrencyAmount(Coin, 240), CurrencyAmount(GoldChestKey, 1)));
+  EXPECT_EQ(State().GetCurrencyData(Coin).Amount(), coins + 240);
+  EXPECT_EQ(State().GetLevelStatus(level), ChapterLevelData::LevelProgession::Completed);
+  EXPECT_EQ(State().LevelReachedHighestWaveCompleted(), 0);
+  EXPECT_TRUE(State().WonChapterLevelFirstTime);
+  EXPECT_FALSE(HasSavedSession());
+
+  StartLevel();
+  PlayNights(3);
+  EXPECT_THAT(Level().EarnedRewards(), ElementsAre(CurrencyAmount(Coin, 14)));
+  EXPECT_FALSE(State().WonChapterLevelFirstTime);
+}
+
+TEST_F(LevelFlowTest, WinningTheLastLevelLeavesTheReleasedChapters) {
+  const auto& chapters = State().ReleasedChapters();
+  State().SetChapterReachedIndex(static_cast<int>(chapters.size()) - 1);
+  State().SetLevelReachedIndex(static_cast<int>(chapters.back()->Levels().size()) - 1);
+  StartLevel({.nights = {"Z: marcher"}, .level = chapters.back()->Levels().back()});
+  PlayNights(1);
+  EXPECT_FALSE(State().IsChapterReachedReleased());
+  EXPECT_EQ(State().LevelReachedIndex(), 0);
+  EXPECT_EQ(State().SelectedChapterIndex, -1);
+}
+
+TEST_F(LevelFlowTest, TheFirstOutcomeHolds) {
+  SecondLevel();
+  StartLevel();
+  StartNight();
+  Kill(World::FindFirst<Enemy>()->Get<HealthSystem>());
+  LoseLevel();
+  // As on a ranked level, where time runs on while the result is reported.
+  Time::SetScale(1);
+  RunFor(3);
+  EXPECT_EQ(Waves().CurrentWaveIndex(), 0);
+  EXPECT_THAT(Level().EarnedRewards(), IsEmpty());
+  EXPECT_FALSE(HasSavedSession());
+
+  StartLevel();
+  LoseLevel();
+  Build("house");
+  EXPECT_FALSE(HasSavedSession()) << "a town hall that falls by day";
+
+  auto& goldRush = Rewrite(*State().GetGoldRushData().GoldRushLevels()[0], "firstWinRewards: [{amount: 40}]");
+  StartLevel({.nights = {"Z: marcher"}, .level = &goldRush});
+  PlayNights(1);
+  LoseLevel();
+  EXPECT_THAT(Level().EarnedRewards(), ElementsAre(CurrencyAmount(Coin, 80)));
+  EXPECT_EQ(State().GetGoldRushData().LevelReachedIndex(), 1);
+}
+
+TEST_F(LevelFlowTest, TheGoldRushPaysNightsByItsTableAndALossAQuarter) {
+  auto& level = Rewrite(*State().GetGoldRushData().GoldRushLevels()[0],
+                        "firstWinRewards: [{currencyType: Coin, amount: 30}, {currencyType: Amber, amount: 3}]");
+  State().SetLevelReachedIndex(1);
+  StartLevel({.money = 0, .managerFields = "goldRushWaveMoneys: [20, 300]", .level = &level});
+  PlayNights(2);
+  EXPECT_EQ(Level().Money(), 320);
+  LoseLevel();
+  EXPECT_THAT(Level().EarnedRewards(), ElementsAre(CurrencyAmount(Coin, 14), CurrencyAmount(Amber, 0)));
+  EXPECT_EQ(State().GetGoldRushData().LevelReachedIndex(), 0);
+}
+
+TEST_F(LevelFlowTest, EachLevelStartsFromTheTownUpgradesAlone) {
+  auto& tower = Content::LoadAsset<TowerData>("buildings/tower");
+  tower.SetHealthMultiplier(50);
+  State().TowerUpgradeData().SetCurrentLevel(4);
+  StartLevel();
+  EXPECT_GT(tower.HealthMultiplier(), 1);
+  EXPECT_EQ(tower.HealthMultiplier(), State().TowerUpgradeData().GetTotalPctToMultiplier());
+  EXPECT_EQ(tower.DamageMultiplier(), tower.HealthMultiplier());
+  EXPECT_EQ(Content::LoadAsset<BuildingData>("buildings/wall").HealthMultiplier(), 1);
+  EXPECT_FLOAT_EQ(Level().EnemyDifficultyMultiplier(), 1 + State().GetTotalEnemyDifficultyIncreasePct(0, 1) / 100);
+}
+
+TEST_F(LevelFlowTest, TestModeStandsInForThePlayersProgress) {
+  SecondLevel();
+  Rewrite(State(), "isTesting: true");
+  StartLevel({.money = 0,
+              .managerFields = "goldRushWaveMoneys: [50], testData: {isGoldRush: true, townUpgradeLevel: 5, "
+                               "enemyDifficultyIncreasePct: 150}"});
+  PlayNights(1);
+  EXPECT_FLOAT_EQ(Level().EnemyDifficultyMultiplier(), 2.5F);
+  EXPECT_EQ(Level().MeleeTroopsUpgradeMultiplier(), State().MeleeTroopsUpgradeData().GetTotalPctToMultiplier(5));
+  EXPECT_EQ(Level().Money(), 50);
+  EXPECT_THAT(Level().EarnedRewards(), IsEmpty());
+}
+
+TEST_F(LevelFlowTest, AnInterruptedLevelResumesAsItWas) {
+  const auto describe = [] {
+    std::multiset<std::string> state{fmt::format("night {}, money {}", Waves().CurrentWaveIndex(), Level().Money())};
+    for (const BuildSpot* spot : World::FindAll<BuildSpot>()) {
+      const Building* built = spot->SpawnedBuilding();
+      const bool onOffer = spot->CurrentState() != BuildSpot::State::Select;
+      state.insert(fmt::format("{} at {} {}: state {}, price {}, options [{}], keeps {}, health {}",
+                               spot->GetBuildingData().AssetName(), spot->Position().x, spot->Position().y,
+                               static_cast<int>(spot->CurrentState()), onOffer ? spot->BuildCost() : 0,
+                               fmt::join(built ? built->SelectedBuildOptionIndexes() : std::vector<int>(), " "),
+                               built ? built->SaveForLevelSession() : 0,
+                               built ? built->GetHealthSystem().MaxHealth() : 0));
+    }
+    for (const auto& card : PerkManager::Instance().CurrentDrawnPerkDatas()) state.insert(card->AssetPath());
+    return state;
+  };
+  StartLevel({.drawNights = {2}, .money = 57});
+  Build("town-hall", 1);
+  for (const char* kind : {"tower", "tower", "market", "mill", "mine", "wall"}) Build(kind);
+  Build("barrack", 1);
+  PlayNights(1);
+  Spot("house").SetIsFree(true);
+  Build("archery-range");
+  PlayNights(1);
+  const auto before = describe();
+
+  ResumeLevel();
+  EXPECT_EQ(describe(), before);
+  EXPECT_FALSE(Level().IsRestoringLevelSession());
+  EXPECT_EQ(Level().SpawnedBuildings().front().Get(), Level().SpawnedTownHall());
+  ResumeLevel();
+  EXPECT_EQ(describe(), before) << "resuming has changed the save";
+}
+
+}  // namespace
+}  // namespace bk
