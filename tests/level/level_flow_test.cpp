@@ -25,23 +25,17 @@ using enum CurrencyType;
 
 class LevelFlowTest : public LevelFixture {
  protected:
-  static GameManager& State() { return GameManager::Instance(); }
-
   void PlayNights(int count) {
     for (int i = 0; i < count; ++i) {
       StartNight();
       WinNight();
     }
   }
-  static bool HasSavedSession() {
-    State().SetLoadedLevelSession({});
-    SaveManager::Instance().LoadLevelSession();
-    return State().HasLoadedLevelSession();
-  }
+  bool HasSavedSession() const { return ReadSave(SaveManager::kLevelSessionKey).has_value(); }
 
   /// Gives the reached level's data rewards that a test can tell apart.
   static ChapterLevelData& SecondLevel() {
-    return Rewrite(*State().ReleasedChapters()[0]->Levels()[1], R"(
+    return Rewrite(*Game().ReleasedChapters()[0]->Levels()[1], R"(
       firstWinRewards: [{currencyType: Coin, amount: 100}, {currencyType: GoldChestKey, amount: 1}]
       replayRewards: [{currencyType: Coin, amount: 7}]
       waveToComplete1: 1
@@ -86,7 +80,7 @@ TEST_F(LevelFlowTest, NightFallsAndTheDayComesBackWithItsPay) {
 }
 
 TEST_F(LevelFlowTest, TheTutorialPaysNothingForANight) {
-  StartLevel({.money = 0, .level = State().ReleasedChapters()[0]->Levels()[0]});
+  StartLevel({.money = 0, .level = Game().ReleasedChapters()[0]->Levels()[0]});
   PlayNights(1);
   EXPECT_TRUE(Level().IsTutorial());
   EXPECT_EQ(Level().Money(), 0);
@@ -99,33 +93,33 @@ TEST_F(LevelFlowTest, MilestonesArePaidOnceOverAllAttemptsAndAWinMovesOn) {
   PlayNights(1);
   LoseLevel();
   EXPECT_THAT(Level().EarnedRewards(), ElementsAre(CurrencyAmount(Amber, 10)));
-  EXPECT_EQ(State().LevelReachedHighestWaveCompleted(), 1);
+  EXPECT_EQ(Game().LevelReachedHighestWaveCompleted(), 1);
 
-  const int coins = State().GetCurrencyData(Coin).Amount();
+  const int coins = Game().GetCurrencyData(Coin).Amount();
   StartLevel();
   PlayNights(3);
   EXPECT_THAT(Level().EarnedRewards(), ElementsAre(CurrencyAmount(Coin, 240), CurrencyAmount(GoldChestKey, 1)));
-  EXPECT_EQ(State().GetCurrencyData(Coin).Amount(), coins + 240);
-  EXPECT_EQ(State().GetLevelStatus(level), ChapterLevelData::LevelProgession::Completed);
-  EXPECT_EQ(State().LevelReachedHighestWaveCompleted(), 0);
-  EXPECT_TRUE(State().WonChapterLevelFirstTime);
+  EXPECT_EQ(Game().GetCurrencyData(Coin).Amount(), coins + 240);
+  EXPECT_EQ(Game().GetLevelStatus(level), ChapterLevelData::LevelProgession::Completed);
+  EXPECT_EQ(Game().LevelReachedHighestWaveCompleted(), 0);
+  EXPECT_TRUE(Game().WonChapterLevelFirstTime);
   EXPECT_FALSE(HasSavedSession());
 
   StartLevel();
   PlayNights(3);
   EXPECT_THAT(Level().EarnedRewards(), ElementsAre(CurrencyAmount(Coin, 14)));
-  EXPECT_FALSE(State().WonChapterLevelFirstTime);
+  EXPECT_FALSE(Game().WonChapterLevelFirstTime);
 }
 
 TEST_F(LevelFlowTest, WinningTheLastLevelLeavesTheReleasedChapters) {
-  const auto& chapters = State().ReleasedChapters();
-  State().SetChapterReachedIndex(static_cast<int>(chapters.size()) - 1);
-  State().SetLevelReachedIndex(static_cast<int>(chapters.back()->Levels().size()) - 1);
+  const auto& chapters = Game().ReleasedChapters();
+  Game().SetChapterReachedIndex(static_cast<int>(chapters.size()) - 1);
+  Game().SetLevelReachedIndex(static_cast<int>(chapters.back()->Levels().size()) - 1);
   StartLevel({.nights = {"Z: marcher"}, .level = chapters.back()->Levels().back()});
   PlayNights(1);
-  EXPECT_FALSE(State().IsChapterReachedReleased());
-  EXPECT_EQ(State().LevelReachedIndex(), 0);
-  EXPECT_EQ(State().SelectedChapterIndex, -1);
+  EXPECT_FALSE(Game().IsChapterReachedReleased());
+  EXPECT_EQ(Game().LevelReachedIndex(), 0);
+  EXPECT_EQ(Game().SelectedChapterIndex, -1);
 }
 
 TEST_F(LevelFlowTest, TheFirstOutcomeHolds) {
@@ -146,47 +140,47 @@ TEST_F(LevelFlowTest, TheFirstOutcomeHolds) {
   Build("house");
   EXPECT_FALSE(HasSavedSession()) << "a town hall that falls by day";
 
-  auto& goldRush = Rewrite(*State().GetGoldRushData().GoldRushLevels()[0], "firstWinRewards: [{amount: 40}]");
+  auto& goldRush = Rewrite(*Game().GetGoldRushData().GoldRushLevels()[0], "firstWinRewards: [{amount: 40}]");
   StartLevel({.nights = {"Z: marcher"}, .level = &goldRush});
   PlayNights(1);
   LoseLevel();
   EXPECT_THAT(Level().EarnedRewards(), ElementsAre(CurrencyAmount(Coin, 80)));
-  EXPECT_EQ(State().GetGoldRushData().LevelReachedIndex(), 1);
+  EXPECT_EQ(Game().GetGoldRushData().LevelReachedIndex(), 1);
 }
 
 TEST_F(LevelFlowTest, TheGoldRushPaysNightsByItsTableAndALossAQuarter) {
-  auto& level = Rewrite(*State().GetGoldRushData().GoldRushLevels()[0],
+  auto& level = Rewrite(*Game().GetGoldRushData().GoldRushLevels()[0],
                         "firstWinRewards: [{currencyType: Coin, amount: 30}, {currencyType: Amber, amount: 3}]");
-  State().SetLevelReachedIndex(1);
+  Game().SetLevelReachedIndex(1);
   StartLevel({.money = 0, .managerFields = "goldRushWaveMoneys: [20, 300]", .level = &level});
   PlayNights(2);
   EXPECT_EQ(Level().Money(), 320);
   LoseLevel();
   EXPECT_THAT(Level().EarnedRewards(), ElementsAre(CurrencyAmount(Coin, 14), CurrencyAmount(Amber, 0)));
-  EXPECT_EQ(State().GetGoldRushData().LevelReachedIndex(), 0);
+  EXPECT_EQ(Game().GetGoldRushData().LevelReachedIndex(), 0);
 }
 
 TEST_F(LevelFlowTest, EachLevelStartsFromTheTownUpgradesAlone) {
   auto& tower = Content::LoadAsset<TowerData>("buildings/tower");
   tower.SetHealthMultiplier(50);
-  State().TowerUpgradeData().SetCurrentLevel(4);
+  Game().TowerUpgradeData().SetCurrentLevel(4);
   StartLevel();
   EXPECT_GT(tower.HealthMultiplier(), 1);
-  EXPECT_EQ(tower.HealthMultiplier(), State().TowerUpgradeData().GetTotalPctToMultiplier());
+  EXPECT_EQ(tower.HealthMultiplier(), Game().TowerUpgradeData().GetTotalPctToMultiplier());
   EXPECT_EQ(tower.DamageMultiplier(), tower.HealthMultiplier());
   EXPECT_EQ(Content::LoadAsset<BuildingData>("buildings/wall").HealthMultiplier(), 1);
-  EXPECT_FLOAT_EQ(Level().EnemyDifficultyMultiplier(), 1 + State().GetTotalEnemyDifficultyIncreasePct(0, 1) / 100);
+  EXPECT_FLOAT_EQ(Level().EnemyDifficultyMultiplier(), 1 + Game().GetTotalEnemyDifficultyIncreasePct(0, 1) / 100);
 }
 
 TEST_F(LevelFlowTest, TestModeStandsInForThePlayersProgress) {
   SecondLevel();
-  Rewrite(State(), "isTesting: true");
+  Rewrite(Game(), "isTesting: true");
   StartLevel({.money = 0,
               .managerFields = "goldRushWaveMoneys: [50], testData: {isGoldRush: true, townUpgradeLevel: 5, "
                                "enemyDifficultyIncreasePct: 150}"});
   PlayNights(1);
   EXPECT_FLOAT_EQ(Level().EnemyDifficultyMultiplier(), 2.5F);
-  EXPECT_EQ(Level().MeleeTroopsUpgradeMultiplier(), State().MeleeTroopsUpgradeData().GetTotalPctToMultiplier(5));
+  EXPECT_EQ(Level().MeleeTroopsUpgradeMultiplier(), Game().MeleeTroopsUpgradeData().GetTotalPctToMultiplier(5));
   EXPECT_EQ(Level().Money(), 50);
   EXPECT_THAT(Level().EarnedRewards(), IsEmpty());
 }

@@ -1,4 +1,3 @@
-#include "common/hands.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -23,7 +22,6 @@ class TouchTest : public LevelFixture {
   void TapWorld(Vec2 point) { hands.Tap(View().WorldToScreen(point)); }
 
   static constexpr Vec2 kOpenScreen{760, 260};
-  Hands hands{[this] { Frames(); }};
 };
 
 TEST_F(TouchTest, TheGroundStaysUnderTheFirstFingerOnceItHasMovedFarEnough) {

@@ -1,5 +1,4 @@
 #include "combat/enemies/enemy_unit_data.h"
-#include "common/hands.h"
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
 #include "level/hud/level_manager_ui.h"
@@ -121,7 +120,7 @@ TEST_F(WavesTest, AReplacedKindIsTheOneThatSpawns) {
 
 TEST_F(WavesTest, TheSpaceBarWinsNightsInTheDevelopmentBuildOnly) {
   StartLevel();
-  Hands([this] { Frames(); }).Press(Key::Space);
+  hands.Press(Key::Space);
   StartNight();
   RunFor(1.1);
 #ifdef BK_DEVELOPMENT

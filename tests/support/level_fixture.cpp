@@ -7,8 +7,6 @@
 #include "combat/buildings/building_data.h"
 #include "combat/buildings/town_hall.h"
 #include "combat/enemies/enemy_unit_data.h"
-#include "core/save/save_manager.h"
-#include "core/state/game_manager.h"
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
 #include "level/hud/level_manager_ui.h"
@@ -46,7 +44,7 @@ children:
       nights: [{{{}}}]
 )";
 
-constexpr double kLongestWait = 300;
+constexpr double kLongestNight = 300;
 
 std::string Indented(const std::string& rows) {
   std::string block;
@@ -58,34 +56,32 @@ std::string Indented(const std::string& rows) {
 }  // namespace
 
 void LevelFixture::StartLevel(const LevelSetup& setup) {
-  GameManager& game = GameManager::Instance();
   for (const auto& [name, tier] : setup.gear) {
     auto item = std::make_shared<GearInstance>(Content::LoadAsset<GearData>("gear/" + name), tier);
-    game.OwnedGear().push_back(item);
-    game.EquipGear(item);
+    Game().OwnedGear().push_back(item);
+    Game().EquipGear(item);
   }
-  if (!setup.level && !game.IsLevelTutorialCompleted()) game.SetLevelReachedIndex(1);
+  if (!setup.level && !Game().IsLevelTutorialCompleted()) Game().SetLevelReachedIndex(1);
 
   const std::string scene = fmt::format("levels/test-{}", ++_levelsMade);
   Content::Instance().Provide(
       scene + ".yaml",
       fmt::format(kLevelFile, setup.money, fmt::join(setup.drawNights, ", "), setup.managerFields,
                   Indented(setup.rows.empty() ? kStandardIsland : setup.rows), fmt::join(setup.nights, "}, {")));
-  BaseLevelData& level = setup.level ? *setup.level : *game.ReleasedChapters().at(0)->Levels().at(1);
+  BaseLevelData& level = setup.level ? *setup.level : *Game().ReleasedChapters().at(0)->Levels().at(1);
   level.SetScenePath(scene);
-  SaveManager::Instance().ClearCurrentLevelSession();
+  Saves().ClearCurrentLevelSession();
   Time::SetScale(1);
-  game.LoadLevelScene(level);
+  Game().LoadLevelScene(level);
   Frames(2);
-  ASSERT_THAT(log.Errors(), testing::IsEmpty());
+  ASSERT_THAT(TakeErrors(), testing::IsEmpty());
   if (setup.buildTownHall) Build("town-hall");
 }
 
 void LevelFixture::ResumeLevel() {
-  GameManager& game = GameManager::Instance();
-  SaveManager::Instance().LoadLevelSession();
-  ASSERT_TRUE(game.HasLoadedLevelSession());
-  game.LoadLevelScene(*game.SelectedLevel);
+  Saves().LoadLevelSession();
+  ASSERT_TRUE(Game().HasLoadedLevelSession());
+  Game().LoadLevelScene(*Game().SelectedLevel);
   Frames(3);
 }
 
@@ -105,10 +101,7 @@ Building& LevelFixture::Build(const std::string& kind, int option) {
 
 void LevelFixture::StartNight() {
   LevelManagerUI::Instance().OnClickStartWave();
-  for (double waited = 0; Waves().WaveTransitionInProgress(); waited += kFrame) {
-    ASSERT_LT(waited, kLongestWait) << "the dusk doesn't end";
-    Frames();
-  }
+  ASSERT_TRUE(RunUntil([] { return !Waves().WaveTransitionInProgress(); })) << "the dusk doesn't end";
 }
 
 Enemy& LevelFixture::SpawnEnemy(const std::string& kind, Vec2 position) {
@@ -119,11 +112,11 @@ Enemy& LevelFixture::SpawnEnemy(const std::string& kind, Vec2 position) {
 }
 
 void LevelFixture::WinNight() {
-  for (double waited = 0; Waves().WaveInProgress(); waited += kFrame) {
-    ASSERT_LT(waited, kLongestWait) << "the night doesn't end";
-    Frames();
+  const auto killUntilWon = [] {
     for (Enemy* enemy : World::FindAll<Enemy>()) Kill(enemy->Get<HealthSystem>());
-  }
+    return !Waves().WaveInProgress();
+  };
+  ASSERT_TRUE(RunUntil(killUntilWon, kLongestNight)) << "the night doesn't end";
   // The camera's way back takes a second.
   if (!Level().IsOver()) RunFor(1.1);
 }

@@ -50,9 +50,12 @@ struct LevelSetup {
 ///     WinNight();
 class LevelFixture : public GameFixture {
  protected:
+  /// Boots a new player's game, whose state a test may change before it starts its level.
+  void SetUp() override { BootToEmptyScene(); }
+
   /// Ends by day, or with the first perk draw open.
   void StartLevel(const LevelSetup& setup = {});
-  /// Opens the same level again from its saved session, as after the game was killed.
+  /// Opens the same level again from its saved session.
   void ResumeLevel();
 
   static LevelManager& Level() { return LevelManager::Instance(); }
