@@ -63,7 +63,7 @@ TEST_F(TouchTest, AFlungViewGlidesUntilAPauseAndStaysInsideTheOutline) {
 TEST_F(TouchTest, ADragInAFrameWithoutTimeLeavesTheGlideSound) {
   hands.Down(1, kOpenScreen);
   for (int step = 1; step <= 5; ++step) hands.Move(1, kOpenScreen - Vec2(20 * step, 0));
-  Input::Instance().Push(platform::FingerEvent{platform::FingerEvent::Phase::Move, 1, kOpenScreen.x - 120, kOpenScreen.y});
+  Input::Instance().Push(platform::FingerEvent{platform::FingerEvent::Phase::Move, 1, kOpenScreen - Vec2(120, 0)});
   Frames(1, 0);
   hands.Up(1);
   const float released = View().Position().x;

@@ -124,7 +124,8 @@ void LevelFixture::WinNight() {
 void LevelFixture::LoseLevel() { Kill(Level().SpawnedTownHall()->GetHealthSystem()); }
 
 void LevelFixture::Kill(HealthSystem& health) {
-  health.TakeDamage(std::make_shared<Damage::DamageInfo>(Damage::DamageInfo{.amount = health.MaxHealth() * 100}), nullptr);
+  health.TakeDamage(std::make_shared<Damage::DamageInfo>(Damage::DamageInfo{.amount = health.MaxHealth() * 100}),
+                    nullptr);
 }
 
 }  // namespace bk

@@ -91,7 +91,7 @@ Misfit FindPowersMisfit(const LevelSessionSaveData& session, const ChapterLevelD
 int NightsOf(const ChapterLevelData& level) {
   const auto scene = Content::Instance().BuildScene(level.ScenePath());
   const auto* layout = scene->FindInChildren<LevelLayout>();
-  return layout ? layout->NightCount() : 0;
+  return layout ? CountOf(layout->Nights()) : 0;
 }
 
 }  // namespace
@@ -100,7 +100,8 @@ std::optional<LevelSessionSaveData> CaptureLevelSession() {
   const GameManager& game = GameManager::Instance();
   const auto* selected = As<ChapterLevelData>(game.SelectedLevel);
   const LevelManager* level = LevelManager::TryInstance();
-  if (!selected || !level || level->IsTutorial() || level->IsRestoringLevelSession()) return std::nullopt;
+  if (!selected || !level || level->IsTutorial() || level->IsRestoringLevelSession() || level->IsOver())
+    return std::nullopt;
   const WaveManager& waves = WaveManager::Instance();
   if (waves.WaveInProgress()) return std::nullopt;
 

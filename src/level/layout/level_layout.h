@@ -21,7 +21,6 @@ class LevelLayout final : public Component {
  public:
   const LevelMap::Legend& GetLegend() const { return _legend; }
   const LevelMap& Map() const { return _rows; }
-  int NightCount() const { return static_cast<int>(_nights.size()); }
   const std::vector<NightPlan>& Nights() const { return _nights; }
 
  private:
