@@ -1,6 +1,7 @@
 #include "combat/buildings/altar_data.h"
 
 #include "combat/enemies/enemy_unit_data.h"
+#include "core/utilities/my_utilities.h"
 #include "engine/content/register.h"
 
 namespace bk {
@@ -9,14 +10,16 @@ REGISTER_TYPE(AltarData)
 
 BuildingOption AltarData::MakeOption(const BuildingBlueprint& blueprint) const {
   const std::string name = blueprint.Enemy->DisplayName();
-  const std::string description = _summonDescription.Resolve({{"spawnAmount", blueprint.EnemyUnitSpawnAmount},
-                                                              {"enemyUnitName", name},
-                                                              {"moneyAmount", blueprint.BaseIncome}});
+  const std::string description =
+      MyUtilities::GetLocalizedStringSafe(_summonDescription, {{"spawnAmount", blueprint.EnemyUnitSpawnAmount},
+                                                               {"enemyUnitName", name},
+                                                               {"moneyAmount", blueprint.BaseIncome}});
   return {name, description, blueprint.Enemy->Icon()};
 }
 
 std::string AltarData::IdleDescription(int level) const {
-  return (level >= GetMaxLevel() ? _depletedDescription : _upgradeTownHallDescription).Resolve();
+  return MyUtilities::GetLocalizedStringSafe(level >= GetMaxLevel() ? _depletedDescription
+                                                                    : _upgradeTownHallDescription);
 }
 
 }  // namespace bk

@@ -1,5 +1,6 @@
 #include "combat/buildings/building_data.h"
 
+#include "core/utilities/my_utilities.h"
 #include "engine/content/register.h"
 #include "level/building/build_spot.h"
 
@@ -7,7 +8,7 @@ namespace bk {
 
 REGISTER_TYPE(BuildingData)
 
-std::string BuildingData::DisplayName() const { return _name.Resolve(); }
+std::string BuildingData::DisplayName() const { return MyUtilities::GetLocalizedStringSafe(_name); }
 
 int BuildingData::GetBuildCost(int index) const {
   return std::max(0, _baseBuildCosts.at(index) - _buildCostReductions.at(index));

@@ -1,5 +1,6 @@
 #include "combat/buildings/building_option.h"
 
+#include "core/utilities/my_utilities.h"
 #include "meta/town/town_unlock_data.h"
 
 namespace bk {
@@ -9,10 +10,12 @@ BuildingOption::BuildingOption(std::string name, std::string description, Pictur
 
 bool BuildingOption::IsLocked() const { return _unlockData && !_unlockData->IsUnlocked(); }
 
-std::string BuildingOption::DisplayName() const { return _name.IsEmpty() ? _nameString : _name.Resolve(); }
+std::string BuildingOption::DisplayName() const {
+  return _name.IsEmpty() ? _nameString : MyUtilities::GetLocalizedStringSafe(_name);
+}
 
 std::string BuildingOption::DisplayDescription() const {
-  return _name.IsEmpty() ? _descriptionString : _description.Resolve();
+  return _name.IsEmpty() ? _descriptionString : MyUtilities::GetLocalizedStringSafe(_description);
 }
 
 }  // namespace bk

@@ -1,5 +1,6 @@
 #include "combat/buildings/mill_data.h"
 
+#include "core/utilities/my_utilities.h"
 #include "engine/content/register.h"
 
 namespace bk {
@@ -8,7 +9,8 @@ REGISTER_TYPE(MillData)
 
 BuildingOption MillData::MakeOption(int income, int nightsToSurviveUntilIncome) const {
   return {DisplayName(),
-          _description.Resolve({{"income", income}, {"nightsToSurviveUntilIncome", nightsToSurviveUntilIncome}}),
+          MyUtilities::GetLocalizedStringSafe(
+              _description, {{"income", income}, {"nightsToSurviveUntilIncome", nightsToSurviveUntilIncome}}),
           _buildingOptionIcon};
 }
 

@@ -3,6 +3,7 @@
 #include "combat/health/health_system.h"
 #include "combat/troops/player_unit_data.h"
 #include "combat/troops/player_unit_spawner.h"
+#include "core/utilities/my_utilities.h"
 #include "engine/content/register.h"
 #include "meta/town/town_unlock_data.h"
 
@@ -21,9 +22,10 @@ PlayerUnitData& TroopBuilding::ChosenKind() const {
 BuildingOption TroopBuilding::MakeOption(const PlayerUnitData& kind, const LocalizedString& text,
                                          int levelIndex) const {
   const int spawnAmount = _data->Levels().at(levelIndex).BaseSpawnAmount + _data->ExtraSpawnAmount();
-  const std::string description = text.Resolve({{"spawnAmount", spawnAmount},
-                                                {"playerUnitName", kind.DisplayName()},
-                                                {"playerUnitDescription", kind.DisplayDescription()}});
+  const std::string description =
+      MyUtilities::GetLocalizedStringSafe(text, {{"spawnAmount", spawnAmount},
+                                                 {"playerUnitName", kind.DisplayName()},
+                                                 {"playerUnitDescription", kind.DisplayDescription()}});
   // The unlock gates the choice of a kind, not its upgrades.
   return {kind.DisplayName(), description, kind.BuildingOptionIcon(),
           Level() == 0 ? kind.GetTownUnlockData().Get() : nullptr};

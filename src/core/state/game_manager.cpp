@@ -220,8 +220,8 @@ int GameManager::TotalTownUpgradesMade() const {
 
 // What is shown above every scene.
 
-void GameManager::SpawnToast(const LocalizedString& message) const {
-  SpawnToastDebug(MyUtilities::GetLocalizedStringSafe(message));
+void GameManager::SpawnToast(const LocalizedString& message, const TextArguments& arguments) const {
+  SpawnToastDebug(MyUtilities::GetLocalizedStringSafe(message, arguments));
 }
 
 void GameManager::SpawnToastDebug(std::string message) const {

@@ -142,7 +142,7 @@ class GameManager final : public Component, public Singleton<GameManager> {
   // What is shown above every scene.
 
   Entity& FullScreenContainerTransform() const { return *_fullScreenContainerTransform; }
-  void SpawnToast(const LocalizedString& message) const;
+  void SpawnToast(const LocalizedString& message, const TextArguments& arguments = {}) const;
   void SpawnToastDebug(std::string message) const;
   /// The caller fills it.
   RewardScreenUI& SpawnRewardScreen() const;

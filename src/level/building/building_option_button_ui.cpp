@@ -20,7 +20,13 @@ void BuildingOptionButtonUI::SetupUI(const BuildSpot& spot, const BuildingOption
   const bool showsEnemy = As<AltarData>(&spot.GetBuildingData()) != nullptr;
   _altarEnemyBubbleImage->GetEntity().SetActive(showsEnemy);
   _buildingIconImage->SetSprite(option.Icon());
-  if (showsEnemy) _buildingIconImage->SetNativeSize();
+  if (showsEnemy) {
+    // At their own sizes a runner looks smaller than a brute, but a wyvern would cover the next button.
+    RectTransform& icon = _buildingIconImage->GetRectTransform();
+    const Vec2 room = icon.Size();
+    _buildingIconImage->SetNativeSize();
+    icon.SetSize(glm::min(icon.Size(), room));
+  }
 
   _button->GetImage().SetGreyscale(option.IsLocked());
   _lockIcon->SetActive(option.IsLocked());
