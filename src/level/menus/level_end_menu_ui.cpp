@@ -1,0 +1,33 @@
+#include "level/menus/level_end_menu_ui.h"
+
+#include "core/state/game_manager.h"
+#include "core/widgets/currency_container_ui.h"
+#include "engine/content/register.h"
+#include "engine/ui/text.h"
+#include "level/level_manager.h"
+#include "level/menus/level_title.h"
+
+namespace bk {
+
+REGISTER_TYPE(LevelEndMenuUI)
+
+void LevelEndMenuUI::OnEnable() {
+  if (const auto title = SelectedLevelTitle(_goldRushLocalizedString)) _chapterAndLevelText->SetText(*title);
+
+  const LevelManager& level = LevelManager::Instance();
+  for (const CurrencyAmount& reward : level.EarnedRewards()) {
+    GameManager::Instance().CurrencyContainerPrefab().SpawnUnder(*_rewardsHolder).Setup(reward);
+  }
+  const bool emptyHanded = _isDefeatMenu && level.EarnedRewards().empty();
+  _noRewardsText->SetActive(emptyHanded);
+  _rewardsText->SetActive(!emptyHanded && level.IsTutorial());
+  _rewardsDoubledText->SetActive(!emptyHanded && !level.IsTutorial());
+
+  // The main menu opens only to those who have won the tutorial.
+  if (_isDefeatMenu && level.IsTutorial()) {
+    _continueButton->Hide();
+    _restartButton->Show();
+  }
+}
+
+}  // namespace bk
