@@ -91,6 +91,7 @@ void LevelManager::OnFirstFrame() {
   WaveManager::Instance().OnWaveStarted.Subscribe(this, [this] { Run(BeginNight()); });
   WaveManager::Instance().OnWaveWon.Subscribe(this, [this] { Run(BeginDay()); });
   PerkManager::Instance().OnPerkSelected.Subscribe(this, &LevelManager::HandDayToPlayer);
+  PerkManager::Instance().OnDrawSkipped.Subscribe(this, &LevelManager::HandDayToPlayer);
 
   BringHeroHome();
   Get<DayNightCycle>().OpenOn(_townHallBuildSpot->Position());

@@ -17,6 +17,8 @@ class IRankedLevel {
   virtual void ShowStartPopup() = 0;
   /// The standings at dawn. Their continue button has to call `LevelManager::HandleWaveWon`.
   virtual void ShowWaveWon() = 0;
+  /// The final standings, in place of the victory or defeat menu. The game is halted by then.
+  virtual void ShowLevelOver() = 0;
   /// Reports the play, pays its coins and opens the end screen. Runs on the level's `LevelResults`.
   virtual Sequence OnlineLevelOver(int wavesCompleted, bool levelWon) = 0;
 };

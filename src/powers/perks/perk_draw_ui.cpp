@@ -69,7 +69,9 @@ Sequence PerkDrawUI::Deal(std::vector<Ref<PerkData>> perks, PerkRarity rarity, i
   PutBehind(blocker, GetEntity());
 }
 
-void PerkDrawUI::OfferRedraw(int rarityIndex) { (rarityIndex == 0 ? _epicRedrawButton : _legendaryRedrawButton)->Show(); }
+void PerkDrawUI::OfferRedraw(int rarityIndex) {
+  (rarityIndex == 0 ? _epicRedrawButton : _legendaryRedrawButton)->Show();
+}
 
 void PerkDrawUI::Clear() {
   for (const PerkButton* card : std::exchange(_spawnedDrawnPerkButtons, {})) card->GetEntity().Destroy();

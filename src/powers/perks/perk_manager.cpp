@@ -49,7 +49,8 @@ void PerkManager::FillPoolsFromDatabase() {
 void PerkManager::Restore(const LevelSessionSaveData& session) {
   const auto& database = GameManager::Instance().PerkDB();
   for (const auto& saved : session.spawnedPerks) Take(*database.at(saved.perkDataIndex)).IsUsed = saved.isUsed;
-  for (const auto& saved : session.currentDrawnPerks) _currentDrawnPerkDatas.push_back(database.at(saved.perkDataIndex));
+  for (const auto& saved : session.currentDrawnPerks)
+    _currentDrawnPerkDatas.push_back(database.at(saved.perkDataIndex));
   _playerSelectedPerksAmount = session.playerSelectedPerksAmount;
   _upgradeRedrawUsed = session.upgradeRedrawUsed;
 }
