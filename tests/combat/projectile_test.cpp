@@ -1,0 +1,126 @@
+#include "combat/effects/fade_sprite_renderer.h"
+#include "combat/projectiles/projectile_shooter.h"
+#include "engine/scene/world.h"
+#include "support/dummy.h"
+#include "support/level_fixture.h"
+
+namespace bk {
+namespace {
+
+using testing::ElementsAre;
+
+/// A shooting range at night, well out of the town's reach.
+class ProjectileTest : public LevelFixture, public Object {
+ protected:
+  static constexpr Vec2 kRange{0, 40};
+
+  void SetUp() override {
+    StartLevel();
+    StartNight();
+  }
+
+  static HealthSystem& Target(float x, float y = 0) { return SpawnDummy({.at = kRange + Vec2(x, y)}); }
+
+  /// A shot of 10 that doesn't follow its target.
+  Projectile& Fire(HealthSystem& target, const std::string& fields = "") {
+    auto& shot = SpawnYaml(fmt::format("{{base: projectiles/arrow, position: [{}, {}], Projectile: {{{}}}}}", kRange.x,
+                                       kRange.y, fields))
+                     .Get<Projectile>();
+    shot.SetFollowTarget(false);
+    shot.Setup(target, LayerMask::Named("Enemy"), 10, nullptr);
+    shot.OnTargetsDamaged.Subscribe(this, [this](const auto& args) { reports.push_back(args.damagedTargets.size()); });
+    return shot;
+  }
+
+  ProjectileShooter& Shooter() {
+    Entity& shooter = SpawnYaml(R"(
+      TargetFinder: {targetLayerMask: Enemy, baseSearchRadius: 6}
+      Damage: {baseDamage: 1}
+      ProjectileShooter: {baseAttackInterval: 1.5, projectilePrefab: projectiles/arrow, projectileSpawnPoint: .})");
+    shooter.SetPosition(kRange);
+    return shooter.Get<ProjectileShooter>();
+  }
+
+  /// How many were hurt, for each `OnTargetsDamaged`.
+  std::vector<std::size_t> reports;
+};
+
+TEST_F(ProjectileTest, PassesThroughOthersAndReportsOnlyAHitThatHurts) {
+  HealthSystem& bystander = Target(2);
+  HealthSystem& target = Target(4);
+  const Ref<Projectile> shot = Fire(target);
+  RunFor(1);
+  target.SetDodgeChancePct(101);
+  Fire(target);
+  RunFor(1);
+
+  EXPECT_FALSE(shot);
+  EXPECT_EQ(bystander.CurrentHealth(), 100);
+  EXPECT_EQ(target.CurrentHealth(), 90);
+  EXPECT_THAT(reports, ElementsAre(1));
+}
+
+TEST_F(ProjectileTest, OnlyAFollowingOneCatchesATargetThatMovedAndAMissSticksInTheGround) {
+  HealthSystem& target = Target(4);
+  Fire(target);
+  Fire(target).SetFollowTarget(true);
+  target.GetEntity().SetPosition(kRange + Vec2(4, 3));
+  RunFor(1);
+
+  EXPECT_EQ(target.CurrentHealth(), 90);
+  const auto tails = World::FindAll<FadeSpriteRenderer>();
+  ASSERT_EQ(tails.size(), 1);
+  EXPECT_LT(Distance(tails[0]->Position(), kRange + Vec2(4, 0)), 0.5);
+}
+
+TEST_F(ProjectileTest, AnExplosionReportsAllThatItHurtAtOnceOrThatItHurtNobody) {
+  HealthSystem& beside = Target(4, 0.6F);
+  Fire(Target(4), "dealsAreaDamage: true");
+  RunFor(1);
+  HealthSystem& fallen = Target(-4);
+  Fire(fallen, "dealsAreaDamage: true");
+  fallen.GetEntity().Destroy();
+  RunFor(1.5);
+
+  EXPECT_EQ(beside.CurrentHealth(), 90);
+  EXPECT_THAT(reports, ElementsAre(2, 0));
+  EXPECT_THAT(World::FindAll<AreaDamage>(), testing::IsEmpty());
+}
+
+TEST_F(ProjectileTest, APiercingOneHurtsEachOnceAndFliesTenUnitsOn) {
+  const std::vector row{&Target(1), &Target(3), &Target(12.5F), &Target(14)};
+  Fire(*row[1], "dontDestroyWhenHitEnemy: true");
+  RunFor(2);
+  EXPECT_THAT(
+      (std::vector{row[0]->CurrentHealth(), row[1]->CurrentHealth(), row[2]->CurrentHealth(), row[3]->CurrentHealth()}),
+      ElementsAre(90, 90, 90, 100));
+}
+
+TEST_F(ProjectileTest, KeepsTheNumbersThatItWasFiredWith) {
+  HealthSystem& target = Target(5);
+  ProjectileShooter& shooter = Shooter();
+  shooter.GetDamage().SetDamageMultiplier(3);
+  Frames(2);
+  shooter.GetDamage().SetDamageMultiplier(50);
+  RunFor(1);
+  EXPECT_EQ(target.CurrentHealth(), 97);
+}
+
+TEST_F(ProjectileTest, AShooterKeepsItsRateInSlowFramesAndTheDayClearsTheAir) {
+  HealthSystem& target = Target(5);
+  ProjectileShooter& shooter = Shooter();
+  shooter.SetAttackSpeedMultiplier(2);
+  Frames(150, 0.1);
+  EXPECT_EQ(target.CurrentHealth(), 80);
+
+  Fire(target, "moveSpeed: 0.001");
+  WinNight();
+  RunFor(2);
+  EXPECT_THAT(World::FindAll<Projectile>(), testing::IsEmpty());
+  const float atDawn = target.CurrentHealth();
+  RunFor(2);
+  EXPECT_EQ(target.CurrentHealth(), atDawn);
+}
+
+}  // namespace
+}  // namespace bk
