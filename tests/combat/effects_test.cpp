@@ -18,6 +18,7 @@ using testing::IsEmpty;
 class CombatEffectsTest : public LevelFixture {
  protected:
   void SetUp() override {
+    LevelFixture::SetUp();
     StartLevel();
     foe = SpawnDummy({.at = {0, 40}, .children = "{Bar: {base: combat/enemy-health-bar}}"});
     Frames();

@@ -15,6 +15,7 @@ class ProjectileTest : public LevelFixture, public Object {
   static constexpr Vec2 kRange{0, 40};
 
   void SetUp() override {
+    LevelFixture::SetUp();
     StartLevel();
     StartNight();
   }
