@@ -36,7 +36,7 @@ class TouchTest : public CanvasFixture {
 };
 
 TEST_F(TouchTest, OnlyThePrimaryFingerTapsBeforeItsClickAndNotAfterADrag) {
-  MakeCanvas("  A: {base: ui/button}");
+  MakeCanvas("  A: {RectTransform: {size: [104, 36]}, Button: {}}");
   Input::Instance().OnFingerDown.Subscribe(&listener, Note("down"));
   Input::Instance().OnTap.Subscribe(&listener, Note("tap"));
   At<Button>("A").AddListener(&listener, Note("click"));
@@ -53,7 +53,7 @@ TEST_F(TouchTest, OnlyThePrimaryFingerTapsBeforeItsClickAndNotAfterADrag) {
 }
 
 TEST_F(TouchTest, AClickRunsActionsThenASnapshotOfTheListeners) {
-  MakeCanvas("  A: {base: ui/button, Button: {onClick: [{show: B}]}}\n  B: {active: false}");
+  MakeCanvas("  A: {RectTransform: {size: [104, 36]}, Button: {onClick: [{show: B}]}}\n  B: {active: false}");
   auto& button = At<Button>("A");
   Entity& shown = *canvas->FindChild("B");
   button.AddListener(&listener, [&] {
@@ -74,7 +74,8 @@ TEST_F(TouchTest, APressThatIsSpoiledMakesNoClick) {
       [this] { canvas->FindChild("A")->Destroy(); }, [this] { canvas->FindChild("Cover")->Show(); },
       [this] { canvas->FindChild("A")->SetLocalScale(0); }};
   for (const auto& spoil : spoilers) {
-    MakeCanvas("  A: {base: ui/button, CanvasGroup: {}}\n  Cover: {active: false, Image: {}}");
+    MakeCanvas(
+        "  A: {RectTransform: {size: [104, 36]}, Button: {}, CanvasGroup: {}}\n  Cover: {active: false, Image: {}}");
     At<Button>("A").AddListener(&listener, Note("click"));
     Touch(Phase::Down, kMiddle);
     spoil();
@@ -86,7 +87,8 @@ TEST_F(TouchTest, APressThatIsSpoiledMakesNoClick) {
 
 TEST_F(TouchTest, AHeldButtonHearsTheFingerSlideOff) {
   MakeCanvas(
-      "  A: {base: ui/button, Button: {onPointerDown: [{show: B}], onPointerExit: [{hide: B}]}}\n  B: {active: false}");
+      "  A: {RectTransform: {size: [104, 36]}, Button: {onPointerDown: [{show: B}], onPointerExit: [{hide: B}]}}\n  B: "
+      "{active: false}");
   Touch(Phase::Down, kMiddle);
   EXPECT_TRUE(canvas->FindChild("B")->IsActive());
   Touch(Phase::Move, {0, 0});

@@ -1,0 +1,108 @@
+#include "combat/buildings/building_data.h"
+#include "core/save/save_json.h"
+#include "core/utilities/lists.h"
+#include "support/game_fixture.h"
+
+namespace bk {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Session = LevelSessionSaveData;
+
+class LevelSessionTest : public GameFixture {
+ protected:
+  void SetUp() override { BootToEmptyScene(); }
+
+  static BuildSpotSaveData Spot(const std::string& kind, std::vector<int> options, int nightsSurvived = 0) {
+    BuildSpotSaveData spot;
+    spot.buildingDataIndex = IndexOf(Game().BuildingDataDB(), &Content::LoadAsset<BuildingData>("buildings/" + kind));
+    spot.level = CountOf(options);
+    spot.selectedBuildOptionIndexes = std::move(options);
+    spot.nightsSurvived = nightsSurvived;
+    return spot;
+  }
+  static Session Fitting() {
+    Session session;
+    session.levelIndex = 1;
+    session.waveIndex = 2;
+    session.buildSpots = {Spot("town-hall", {0, 2, 1}), Spot("tower", {0, 0, 3}), Spot("mill", {0, 0, 0}, 2),
+                          Spot("altar", {1}, 1), Spot("house", {})};
+    return session;
+  }
+  void Load(const std::string& json) {
+    Game().SetLoadedLevelSession(std::nullopt);
+    WriteSave(json, SaveManager::kLevelSessionKey);
+    Saves().LoadLevelSession();
+  }
+};
+
+TEST(LevelSessionText, IsWrittenBackTheSame) {
+  const std::string json =
+      R"({"ChapterIndex":1,"LevelIndex":2,"WaveIndex":3,"Money":17,"BuildSpots":[{"BuildingDataIndex":4,"Index":1,)"
+      R"("TownHallLevelToBuild":2,"PositionX":3.0,"PositionY":-0.1,"Level":2,"SelectedBuildOptionIndexes":[0,1],)"
+      R"("NightsSurvived":30,"IsFree":true}],"SpawnedPerks":[{"PerkDataIndex":5,"IsUsed":true}],)"
+      R"("CurrentDrawnPerks":[{"PerkDataIndex":6}],"PlayerSelectedPerksAmount":1,"UpgradeRedrawUsed":true,)"
+      R"("SelectedBloodTrials":[{"Index":4}]})";
+  EXPECT_EQ(ToJson(ParseLevelSessionSaveData(json).value()), json);
+}
+
+TEST_F(LevelSessionTest, OneThatFitsIsLoadedUntilItIsCleared) {
+  Load(ToJson(Fitting()));
+  ASSERT_TRUE(Game().HasLoadedLevelSession());
+  EXPECT_EQ(Game().LoadedLevelSession()->waveIndex, 2);
+  Saves().ClearCurrentLevelSession();
+  Saves().LoadLevelSession();
+  EXPECT_FALSE(Game().HasLoadedLevelSession());
+
+  Load("{\"BuildSpots\":[");
+  EXPECT_FALSE(Game().HasLoadedLevelSession());
+  EXPECT_THAT(TakeErrors(), Contains("Load LevelSession: Save Data is null, cannot populate"));
+}
+
+TEST_F(LevelSessionTest, OneThatDoesNotFitTheContentIsDiscarded) {
+  const std::pair<const char*, void (*)(Session&)> spoilers[] = {
+      {"chapter", [](Session& s) { s.chapterIndex = 99; }},
+      {"level is unknown", [](Session& s) { s.levelIndex = -1; }},
+      {"night", [](Session& s) { s.waveIndex = 99; }},
+      {"night", [](Session& s) { s.waveIndex = -1; }},
+      {"kind", [](Session& s) { s.buildSpots[1].buildingDataIndex = 99; }},
+      {"template", [](Session& s) { s.buildSpots[1].index = 99; }},
+      {"level is out of range",
+       [](Session& s) {
+         s.buildSpots[1] = Spot("tower", {0, 0, 0, 0});
+       }},
+      {"one option for each", [](Session& s) { s.buildSpots[1].level = 2; }},
+      {"option is out of range",
+       [](Session& s) {
+         s.buildSpots[1] = Spot("tower", {0, 1});
+       }},
+      {"option is out of range", [](Session& s) { s.buildSpots[1] = Spot("barrack", {99}); }},
+      {"NightsSurvived", [](Session& s) { s.buildSpots[2].nightsSurvived = 99; }},
+      {"NightsSurvived", [](Session& s) { s.buildSpots[2] = Spot("market", {0}, 99); }},
+      {"NightsSurvived", [](Session& s) { s.buildSpots[2] = Spot("mine", {0}, 0); }},
+      {"NightsSurvived", [](Session& s) { s.buildSpots[2] = Spot("altar", {}, 1); }},
+      {"town-hall spot", [](Session& s) { s.buildSpots.erase(s.buildSpots.begin()); }},
+      {"locked", [](Session& s) { s.buildSpots[0] = Spot("town-hall", {}); }},
+      {"locked",
+       [](Session& s) {
+         s.buildSpots = {Spot("town-hall", {0}), Spot("house", {0})};
+         s.buildSpots[1].townHallLevelToBuild = 2;
+       }},
+      {"perk", [](Session& s) { s.spawnedPerks = {{.perkDataIndex = 999}}; }},
+      {"perk", [](Session& s) { s.currentDrawnPerks = {{.perkDataIndex = -1}}; }},
+      {"blood trial", [](Session& s) { s.selectedBloodTrials = {{.index = 5}}; }},
+  };
+  for (const auto& [reason, spoil] : spoilers) {
+    Session session = Fitting();
+    spoil(session);
+    Load(ToJson(session));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+    EXPECT_FALSE(Game().HasLoadedLevelSession()) << reason;
+    EXPECT_FALSE(ReadSave(SaveManager::kLevelSessionKey)) << reason;
+  }
+}
+
+}  // namespace
+}  // namespace bk

@@ -1,0 +1,165 @@
+#include "core/save/save_json.h"
+#include "core/utilities/lists.h"
+#include "meta/town/town_unlock_data.h"
+#include "meta/training/player_training_stat_data.h"
+#include "support/game_fixture.h"
+
+namespace bk {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr const char* kAside = "BrightkeepSaveRelease.unreadable";
+
+class MainSaveTest : public GameFixture {
+ protected:
+  void BootWith(const std::string& json) {
+    WriteSave(json);
+    BootToEmptyScene();
+  }
+  SaveData Saved() const { return ParseSaveData(ReadSave().value()).value(); }
+
+  /// The campaign's shape is content, so this part of a whole save can't be written out by hand.
+  static std::string ChaptersJson(const std::string& firstLevelsTrials) {
+    std::vector<std::string> chapters;
+    for (const auto& chapter : Game().ReleasedChapters()) {
+      std::vector<std::string> levels(chapter->Levels().size(),
+                                      R"({"CompletedBloodTrials":[false,false,false,false,false]})");
+      if (chapters.empty()) levels.front() = R"({"CompletedBloodTrials":)" + firstLevelsTrials + "}";
+      chapters.push_back(fmt::format(R"({{"Levels":[{}]}})", fmt::join(levels, ",")));
+    }
+    return fmt::format("[{}]", fmt::join(chapters, ","));
+  }
+};
+
+TEST_F(MainSaveTest, AHandWrittenSaveLoadsAndIsWrittenBackTheSame) {
+  BootToEmptyScene();
+  const std::string json =
+      R"({"TotalPlaytime":"1.02:03:04.0500000","ChapterReachedIndex":0,"LevelReachedIndex":1,)"
+      R"("LevelReachedHighestWaveCompleted":4,"Chapters":)" +
+      ChaptersJson("[true,false,true,false,false]") +
+      R"(,"OwnedGear":[{"GearDataName":"sword","GearDataIndex":0,"IsEquipped":false,"CurrentTier":1},)"
+      R"({"GearDataName":"flame-blade","GearDataIndex":1,"IsEquipped":true,"CurrentTier":4},)"
+      R"({"GearDataName":"bow","GearDataIndex":5,"IsEquipped":true,"CurrentTier":2},)"
+      R"({"GearDataName":"hawk-ring","GearDataIndex":10,"IsEquipped":true,"CurrentTier":1},)"
+      R"({"GearDataName":"straw-doll","GearDataIndex":15,"IsEquipped":true,"CurrentTier":6},)"
+      R"({"GearDataName":"pony","GearDataIndex":18,"IsEquipped":true,"CurrentTier":1},)"
+      R"({"GearDataName":"alchemist","GearDataIndex":29,"IsEquipped":true,"CurrentTier":3}],)"
+      R"("Currencies":[{"Name":"coin","Amount":2147483647},{"Name":"amber","Amount":20},)"
+      R"({"Name":"bronze-key","Amount":3},{"Name":"silver-key","Amount":2},{"Name":"gold-key","Amount":1},)"
+      R"({"Name":"shard","Amount":0}],"TownUpgrades":[{"Name":"melee-troops","CurrentLevel":2},)"
+      R"({"Name":"ranged-troops","CurrentLevel":1},{"Name":"towers","CurrentLevel":5},)"
+      R"({"Name":"town-hall","CurrentLevel":1},{"Name":"walls","CurrentLevel":3},{"Name":"economy","CurrentLevel":1}],)"
+      R"("LootBoxes":[{"IsClaimed":true,"AdWatched":false,"LastClaimTime":"2026-03-10T14:05:09+00:00",)"
+      R"("OpensLeftUntilPityDrop":0},{"IsClaimed":true,"AdWatched":true,)"
+      R"("LastClaimTime":"2026-03-09T08:00:00.25+00:00","OpensLeftUntilPityDrop":7},{"IsClaimed":false,)"
+      R"("AdWatched":false,"LastClaimTime":"0001-01-01T00:00:00+00:00","OpensLeftUntilPityDrop":1}],)"
+      R"("TimedFreeCurrencies":[{"IsClaimed":true,"AdWatched":true,"LastClaimTime":"2026-01-02T03:04:05.1234567+00:00"},)"
+      R"({"IsClaimed":false,"AdWatched":false,"LastClaimTime":"0001-01-01T00:00:00+00:00"}],)"
+      R"("PlayerTrainingHealth":{"Level":4},"PlayerTrainingMeleeDamage":{"Level":3},)"
+      R"("PlayerTrainingRangedDamage":{"Level":2},)"
+      R"("GoldRush":{"LevelReachedIndex":1,"IsPlayed":true,"LastPlayTime":"2026-03-10T00:00:00+00:00"}})";
+  WriteSave(json);
+  Saves().LoadLocalSave();
+
+  EXPECT_EQ(Game().GetEquippedGear(GearType::MeleeWeapon)->GetGearData().AssetName(), "flame-blade");
+  EXPECT_EQ(Game().GetCurrencyData(CurrencyType::Amber).Amount(), 20);
+  EXPECT_EQ(Game().TowerUpgradeData().CurrentLevel(), 5);
+  EXPECT_EQ(Game().PlayerTrainingMeleeDamage().Level(), 3);
+  EXPECT_EQ(Game().ReleasedChapters().front()->GetTotalBloodTrialsCompletedAmount(), 2);
+  EXPECT_TRUE(Game().TownUnlockDataDB().front()->IsUnlocked());
+  EXPECT_FALSE(Game().TownUnlockDataDB().back()->IsUnlocked());
+
+  platform::RemoveFile(DataFile(SaveManager::kSaveKey));
+  Saves().Save();
+  EXPECT_EQ(ReadSave(), json);
+  EXPECT_FALSE(ReadSave(kAside));
+}
+
+TEST_F(MainSaveTest, ABrokenSaveIsSetAsideWholeAndNoneOfItIsApplied) {
+  const std::string good = R"({"LevelReachedIndex":1,)";
+  const std::string broken[] = {
+      "",
+      "null",
+      "[1]",
+      good + R"("Currencies":[{"Amo)",
+      good + R"("Currencies":[{"Amount":"many"}]})",
+      good + R"("Currencies":[{"Amount":99999999999}]})",
+      good + R"("ChapterReachedIndex":true})",
+      good + R"("OwnedGear":{}})",
+      good + R"("GoldRush":{"LastPlayTime":"yesterday"}})",
+      good + R"("TotalPlaytime":"99999999999.00:00:00"})",
+      std::string("\xff\0\xfe", 3),
+      std::string(100'000, '['),
+  };
+  for (const std::string& bytes : broken) {
+    SCOPED_TRACE(bytes.substr(0, 80));
+    BootWith(bytes);
+    EXPECT_THAT(TakeErrors(), Contains("SaveData is null, cannot populate data"));
+    EXPECT_FALSE(Game().IsLevelTutorialCompleted());
+    Saves().Save();
+    EXPECT_EQ(Saved().ownedGear.size(), 6U);
+    EXPECT_EQ(ReadSave(kAside), bytes);
+  }
+  EXPECT_EQ(ReadSave(std::string(kAside) + ".4"), broken[3]) << "earlier copies are kept too";
+}
+
+TEST_F(MainSaveTest, ASaveThatCannotBeCopiedAsideIsNotReplaced) {
+  // A link to a folder can't be read, but a new file could be renamed over it.
+  std::filesystem::create_directories(options.platform.dataDirectory);
+  std::filesystem::create_directory_symlink(folder.Path(), DataFile(SaveManager::kSaveKey));
+  BootToEmptyScene();
+  Saves().Save();
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot write the save")));
+  EXPECT_TRUE(std::filesystem::is_symlink(DataFile(SaveManager::kSaveKey)));
+}
+
+TEST_F(MainSaveTest, AbsurdValuesAreBroughtIntoRangeAndTheOriginalIsKept) {
+  const std::string json = R"({"ChapterReachedIndex":-4,"LevelReachedIndex":900,"Unknown":[1],
+    "Chapters":[{"Levels":[{"CompletedBloodTrials":[true]},{"CompletedBloodTrials":[true,true,true,true,true,true]}]}],
+    "OwnedGear":[{"GearDataIndex":9000,"IsEquipped":true},{"GearDataIndex":-1},{"GearDataIndex":1,"CurrentTier":77}],
+    "Currencies":[{"Amount":-5}],"TownUpgrades":[{"CurrentLevel":2147483647},{"CurrentLevel":-3}],
+    "PlayerTrainingHealth":{"Level":5000},"GoldRush":{"LevelReachedIndex":-1}})";
+  BootWith(json);
+  const ChapterData& chapter = *Game().ReleasedChapters().front();
+  EXPECT_EQ(Game().ChapterReachedIndex(), 0);
+  EXPECT_EQ(Game().LevelReachedIndex(), CountOf(chapter.Levels()) - 1);
+  EXPECT_EQ(chapter.GetTotalBloodTrialsCompletedAmount(), 6);
+  EXPECT_EQ(Game().OwnedGear().size(), 7U);
+  EXPECT_EQ(Game().EquippedGear().size(), 6U);
+  EXPECT_EQ(Game().TotalTownUpgradesMade(), Game().MeleeTroopsUpgradeData().GetMaxLevel() - 1);
+  EXPECT_EQ(Game().PlayerTrainingHealth().Level(), Game().PlayerTrainingHealth().GetMaxLevel());
+  EXPECT_EQ(Game().PlayerTrainingMeleeDamage().Level(), 1);
+  EXPECT_EQ(Game().GetGoldRushData().LevelReachedIndex(), 0);
+  Saves().Save();
+  EXPECT_EQ(ReadSave(kAside), json);
+
+  BootWith(R"({"ChapterReachedIndex":40,"LevelReachedIndex":70})");
+  EXPECT_EQ(Game().ChapterReachedIndex(), 40);
+  EXPECT_EQ(Game().LevelReachedIndex(), 70);
+}
+
+TEST_F(MainSaveTest, NothingIsSavedWhileASaveIsApplied) {
+  BootToEmptyScene();
+  const std::string twoSwords = R"({"OwnedGear":[{"IsEquipped":true},{"GearDataIndex":1,"IsEquipped":true}]})";
+  WriteSave(twoSwords);
+  Saves().LoadLocalSave();
+  EXPECT_EQ(Game().GetEquippedGear(GearType::MeleeWeapon), Game().OwnedGear()[1]);
+  EXPECT_EQ(ReadSave(), twoSwords);
+  EXPECT_FALSE(Saves().IsSaveBlocked);
+}
+
+TEST_F(MainSaveTest, ARestartDoesNotCountTheRunTwice) {
+  BootWith(R"({"TotalPlaytime":"01:00:00"})");
+  Frames(1, 600);
+  Saves().Save();
+  Game().LoadScene(kBootScene);
+  PassBootScene();
+  Saves().Save();
+  EXPECT_EQ(std::chrono::floor<std::chrono::minutes>(Saved().totalPlaytime), 70min);
+}
+
+}  // namespace
+}  // namespace bk
