@@ -97,7 +97,7 @@ TEST_F(UtilitiesTest, TheServerClockTakesOnlyAnExactDateFromAGoodReply) {
 
 TEST_F(UtilitiesTest, ATriggerReportsOnlyItsLayers) {
   BootToEmptyScene();
-  auto& area = SpawnYaml("CircleCollider: {radius: 2, isTrigger: true}\nOnTriggerLayer: {layerMasks: Enemy}")
+  auto& area = SpawnYaml("CircleCollider: {radius: 2, trigger: true}\nOnTriggerLayer: {layerMasks: Enemy}")
                    .Get<OnTriggerLayer>();
   std::vector<std::string> heard;
   area.OnTriggerEntered.Subscribe(&area, [&](Collider& other) { heard.push_back("in " + other.GetEntity().Tag()); });
