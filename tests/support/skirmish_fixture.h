@@ -14,6 +14,8 @@ namespace bk {
 class SkirmishFixture : public LevelFixture {
  protected:
   static constexpr Vec2 kField{16, 0};
+  /// Keeps a walker from marching off before its first search.
+  static constexpr const char* kRooted = "NavAgent: {maxSpeed: 0}\n";
 
   void SetUp() override {
     LevelFixture::SetUp();

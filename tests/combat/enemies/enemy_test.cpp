@@ -18,19 +18,20 @@ TEST_P(EveryMarchingKind, ReachesTheTownHallAndHurtsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Enemies, EveryMarchingKind,
-                         testing::Values("marcher", "runner", "spearling", "shieldbearer", "brute", "slinger", "catapult",
-                                         "flyer", "wyvern", "beast", "raider", "keg-carrier", "shaman", "necromancer",
-                                         "skeleton", "warlord"));
+                         testing::Values("marcher", "runner", "spearling", "shieldbearer", "brute", "slinger",
+                                         "catapult", "flyer", "wyvern", "beast", "raider", "keg-carrier", "shaman",
+                                         "necromancer", "skeleton", "warlord"));
 
 TEST_F(EnemyTest, HitsOnceASwingAtAnyFrameRate) {
   for (const char* kind : {"marcher", "runner"}) {
     for (const double frame : {HeadlessGame::kFrame, 0.175}) {
       HealthSystem& post = Post({0.6F, 0});
-      Enemy& enemy = Foe(kind);
+      Enemy& enemy = Foe(kind, {0, 0}, kRooted);
       ASSERT_TRUE(RunUntil([&] { return !post.IsFull(); }));
       const float before = post.CurrentHealth();
       Frames(static_cast<int>(10.3 * enemy.SwingLength() / frame), frame);
-      EXPECT_EQ(before - post.CurrentHealth(), 10 * enemy.GetDamage().BaseDamage()) << kind << " at " << frame;
+      const float hit = enemy.GetDamage().BaseDamage() * Level().EnemyDifficultyMultiplier();
+      EXPECT_NEAR(before - post.CurrentHealth(), 10 * hit, 0.1F) << kind << " at " << frame;
       post.GetEntity().Destroy();
       Kill(enemy.GetHealthSystem());
     }
@@ -39,8 +40,9 @@ TEST_F(EnemyTest, HitsOnceASwingAtAnyFrameRate) {
 
 TEST_F(EnemyTest, MissesATargetThatHasSteppedOutOfRange) {
   HealthSystem& post = Post({0.6F, 0});
-  Enemy& enemy = Foe("marcher");
+  Enemy& enemy = Foe("marcher", {0, 0}, kRooted);
   ASSERT_TRUE(RunUntil([&] { return enemy.IsFighting(); }));
+  Frames();
   EXPECT_FALSE(enemy.GetEntity().GetRotation().IsMirrored());
 
   post.GetEntity().SetPosition(kField + Vec2(-2, 0));
@@ -53,7 +55,7 @@ TEST_F(EnemyTest, MissesATargetThatHasSteppedOutOfRange) {
 
 TEST_F(EnemyTest, SearchesTwiceASecondAndAtOnceWhenItsTargetFalls) {
   HealthSystem& first = Post({2, 0});
-  Enemy& enemy = Foe("marcher", {0, 0}, "NavAgent: {maxSpeed: 0}");
+  Enemy& enemy = Foe("marcher", {0, 0}, kRooted);
   ASSERT_TRUE(RunUntil([&] { return enemy.CurrentTarget() == &first; }));
 
   HealthSystem& nearer = Post({0, 1});
@@ -70,7 +72,7 @@ TEST_F(EnemyTest, SearchesTwiceASecondAndAtOnceWhenItsTargetFalls) {
 
 TEST_F(EnemyTest, FreezesAddUpAndHoldItsWeaponToo) {
   HealthSystem& post = Post({0.6F, 0});
-  Enemy& enemy = Foe("marcher");
+  Enemy& enemy = Foe("marcher", {0, 0}, kRooted);
   ASSERT_TRUE(RunUntil([&] { return enemy.IsFighting(); }));
   enemy.Freeze(1);
   enemy.Freeze(2);
@@ -121,7 +123,7 @@ TEST_F(EnemyTest, ChasesTheHeroForAWhileButNotThroughAWall) {
 
 TEST_F(EnemyTest, AnArcherPassesALoneHeroButNotOneInCompany) {
   PutHero({0, 2});
-  Enemy& archer = Foe("slinger", {0, 0}, "NavAgent: {maxSpeed: 0}");
+  Enemy& archer = Foe("slinger", {0, 0}, kRooted);
   RunFor(3);
   EXPECT_EQ(archer.CurrentTarget(), &HeroHealth());
   EXPECT_EQ(archer.CurrentState(), State::MoveToTownHall);

@@ -8,12 +8,10 @@ namespace {
 using State = Enemy::State;
 using SpecialEnemiesTest = SkirmishFixture;
 
-constexpr const char* kRooted = "NavAgent: {maxSpeed: 0}\n";
-
 TEST_F(SpecialEnemiesTest, ABeastPrefersTheHeroOnlyWithinItsReach) {
   const HealthSystem& post = Post({0.75F, 0});
   PutHero({-2, 0});
-  const Enemy& beast = Foe("beast", {0, 0}, "EnemyBeast: {attackRange: 1.2}");
+  const Enemy& beast = Foe("beast", {0, 0}, std::string(kRooted) + "EnemyBeast: {attackRange: 1.2}");
   RunFor(0.6);
   EXPECT_EQ(beast.CurrentTarget(), &post);
 
@@ -50,7 +48,7 @@ TEST_F(SpecialEnemiesTest, AnExploderThatIsKilledHitsAllInItsBlastOnce) {
 
 TEST_F(SpecialEnemiesTest, AKegGoesOffOnceLitThoughFrozenAndLeftWithoutATarget) {
   HealthSystem& post = Post({0.6F, 0}, "layer: Building");
-  const Ref<Enemy> keg = Foe("keg-carrier");
+  const Ref<Enemy> keg = Foe("keg-carrier", {0, 0}, kRooted);
   ASSERT_TRUE(RunUntil([&] { return keg->IsFighting(); }));
   const float fuse = keg->SwingLength();
   RunFor(fuse / 2);
@@ -67,6 +65,7 @@ TEST_F(SpecialEnemiesTest, AHealerMendsNearAlliesToFullAndThenRests) {
   Enemy& shaman = Foe("shaman", {0, 0}, healer);
   HealthSystem& near = Foe("marcher", {1, 0}, kRooted).GetHealthSystem();
   HealthSystem& far = Foe("marcher", {4, 0}, kRooted).GetHealthSystem();
+  Frames();
   shaman.GetHealthSystem().SetCurrentHealth(1);
   far.SetCurrentHealth(1);
   RunFor(1);
