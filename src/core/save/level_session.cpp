@@ -11,6 +11,7 @@
 #include "level/level_manager.h"
 #include "level/waves/wave_manager.h"
 #include "powers/blood_trials/blood_trial_data.h"
+#include "powers/perks/perk_manager.h"
 
 namespace bk {
 namespace {
@@ -31,6 +32,17 @@ BuildSpotSaveData CaptureSpot(const BuildSpot& spot) {
     record.nightsSurvived = building->SaveForLevelSession();
   }
   return record;
+}
+
+void CapturePerks(const PerkManager& perks, LevelSessionSaveData& session) {
+  const auto& known = GameManager::Instance().PerkDB();
+  for (const auto& perk : perks.SpawnedPerks()) {
+    session.spawnedPerks.push_back({IndexOf(known, &perk->GetPerkData()), perk->IsUsed});
+  }
+  for (const auto& drawn : perks.CurrentDrawnPerkDatas())
+    session.currentDrawnPerks.push_back({IndexOf(known, drawn.Get())});
+  session.playerSelectedPerksAmount = perks.PlayerSelectedPerksAmount();
+  session.upgradeRedrawUsed = perks.UpgradeRedrawUsed();
 }
 
 const BuildingData& KindOf(const BuildSpotSaveData& spot) {
@@ -100,10 +112,9 @@ std::optional<LevelSessionSaveData> CaptureLevelSession() {
   const GameManager& game = GameManager::Instance();
   const auto* selected = As<ChapterLevelData>(game.SelectedLevel);
   const LevelManager* level = LevelManager::TryInstance();
-  if (!selected || !level || level->IsTutorial() || level->IsRestoringLevelSession() || level->IsOver())
-    return std::nullopt;
+  if (!selected || !level || level->IsTutorial()) return std::nullopt;
   const WaveManager& waves = WaveManager::Instance();
-  if (waves.WaveInProgress()) return std::nullopt;
+  if (waves.WaveInProgress() || level->IsRestoringLevelSession() || level->IsOver()) return std::nullopt;
 
   LevelSessionSaveData session;
   session.chapterIndex = game.GetChapterIndex(*selected);
@@ -113,6 +124,7 @@ std::optional<LevelSessionSaveData> CaptureLevelSession() {
   for (const BuildSpot* spot : World::FindAll<BuildSpot>(Hidden::Include)) {
     session.buildSpots.push_back(CaptureSpot(*spot));
   }
+  CapturePerks(PerkManager::Instance(), session);
   for (const auto& trial : selected->SelectedBloodTrials()) {
     session.selectedBloodTrials.push_back({IndexOf(selected->BloodTrials(), trial.Get())});
   }

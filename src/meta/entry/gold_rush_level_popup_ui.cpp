@@ -22,8 +22,10 @@ void GoldRushLevelPopupUI::Setup(GoldRushLevelData& level) {
   _levelData = level;
   _goldRewardAmount = levelIsLeft ? prize : prize / 2;
 
-  _chapterAndLevelText->SetText(MyUtilities::GetLocalizedStringSafe(_goldRushLocalizedString, {{"level", GoldRush().GetDisplayLevelNumber(level)}}));
-  _description->SetText(MyUtilities::GetLocalizedStringSafe(levelIsLeft ? _descriptionLocalizedString : _completedDescriptionLocalizedString));
+  _chapterAndLevelText->SetText(MyUtilities::GetLocalizedStringSafe(
+      _goldRushLocalizedString, {{"level", GoldRush().GetDisplayLevelNumber(level)}}));
+  _description->SetText(MyUtilities::GetLocalizedStringSafe(levelIsLeft ? _descriptionLocalizedString
+                                                                        : _completedDescriptionLocalizedString));
   _rewardCurrencyContainer->Setup(CurrencyType::Coin, _goldRewardAmount);
   GetEntity().Show();
 }
@@ -42,8 +44,10 @@ bool GoldRushLevelPopupUI::CanPlay() const { return _serverUtcTime && !GoldRush(
 
 std::string GoldRushLevelPopupUI::ButtonText() const {
   if (!_serverUtcTime) return MyUtilities::GetLocalizedStringSafe(_loadingLocalizedString);
-  if (GoldRush().IsPlayed()) return MyUtilities::GetDisplayTimeLeft(GoldRush().GetTimeLeftUntilCanPlay(*_serverUtcTime));
-  return MyUtilities::GetLocalizedStringSafe(GoldRush().IsLevelReachedReleased() ? _fightLocalizedString : _claimLocalizedString);
+  if (GoldRush().IsPlayed())
+    return MyUtilities::GetDisplayTimeLeft(GoldRush().GetTimeLeftUntilCanPlay(*_serverUtcTime));
+  return MyUtilities::GetLocalizedStringSafe(GoldRush().IsLevelReachedReleased() ? _fightLocalizedString
+                                                                                 : _claimLocalizedString);
 }
 
 void GoldRushLevelPopupUI::UpdateButton() {

@@ -43,9 +43,9 @@ class GoldRushLevelPopupUI final : public Component {
   std::optional<DateTime> _serverUtcTime;
   int _goldRewardAmount = 0;
 
-  AUTHORED(GoldRushLevelPopupUI, Component, _chapterAndLevelText, _description, _playLevelText, _rewardCurrencyContainer,
-           _playLevelButton, _playLevelButtonOverlay, _loadingLocalizedString, _fightLocalizedString,
-           _goldRushLocalizedString, _claimLocalizedString, _descriptionLocalizedString,
+  AUTHORED(GoldRushLevelPopupUI, Component, _chapterAndLevelText, _description, _playLevelText,
+           _rewardCurrencyContainer, _playLevelButton, _playLevelButtonOverlay, _loadingLocalizedString,
+           _fightLocalizedString, _goldRushLocalizedString, _claimLocalizedString, _descriptionLocalizedString,
            _completedDescriptionLocalizedString)
 };
 

@@ -7,7 +7,9 @@ namespace bk {
 
 namespace {
 
-void FillTo(RectTransform& fill, int trials) { fill.SetAnchorMax({static_cast<float>(trials) / kBloodTrialsPerLevel, 1}); }
+void FillTo(RectTransform& fill, int trials) {
+  fill.SetAnchorMax({static_cast<float>(trials) / kBloodTrialsPerLevel, 1});
+}
 
 }  // namespace
 

@@ -23,10 +23,12 @@ void LevelReachedPopupUI::Setup(ChapterLevelData& level) {
   ShowMilestone(_waveReward2, level.WaveReward2(), level.WaveToComplete1(), level.WaveToComplete2());
 }
 
-void LevelReachedPopupUI::ShowMilestone(const WaveRewardUI& widget, const CurrencyAmount& reward, int from, int to) const {
+void LevelReachedPopupUI::ShowMilestone(const WaveRewardUI& widget, const CurrencyAmount& reward, int from,
+                                        int to) const {
   const int nights = GameManager::Instance().LevelReachedHighestWaveCompleted();
   widget.slot->Setup(reward, nights >= to);
-  widget.dayToGetRewardText->SetText(fmt::format("{} {}", MyUtilities::GetLocalizedStringSafe(_dayLocalizedString), to));
+  widget.dayToGetRewardText->SetText(
+      fmt::format("{} {}", MyUtilities::GetLocalizedStringSafe(_dayLocalizedString), to));
   widget.wavesProgressFill->SetAnchorMax({Progress(nights, from, to), 1});
 }
 

@@ -20,9 +20,11 @@ void ChapterStoneButtonUI::OnEnable() {
   const bool open = released && _chapterIndex <= game.ChapterReachedIndex();
 
   const int number = (released ? _chapterIndex : CountOf(game.ReleasedChapters())) + 1;
-  _chapterNumberText->SetText(fmt::format("{} {}", MyUtilities::GetLocalizedStringSafe(_chapterNumberLocalizedString), number));
+  _chapterNumberText->SetText(
+      fmt::format("{} {}", MyUtilities::GetLocalizedStringSafe(_chapterNumberLocalizedString), number));
   _chapterNameText->SetText(_chapterData->DisplayChapterName());
-  _bloodTrialsProgressText->SetText(fmt::format("{}/{}", _chapterData->GetTotalBloodTrialsCompletedAmount(), _chapterData->GetTotalBloodTrialsAmount()));
+  _bloodTrialsProgressText->SetText(fmt::format("{}/{}", _chapterData->GetTotalBloodTrialsCompletedAmount(),
+                                                _chapterData->GetTotalBloodTrialsAmount()));
 
   _button->SetInteractable(open);
   _bloodTrialsProgressContainer->SetActive(open);

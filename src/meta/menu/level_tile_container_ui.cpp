@@ -6,7 +6,8 @@ namespace bk {
 
 REGISTER_TYPE(LevelTileContainerUI)
 
-void LevelTileContainerUI::Setup(ChapterLevelData::LevelProgession status, int levelIndex, const ChapterLevelData& level) {
+void LevelTileContainerUI::Setup(ChapterLevelData::LevelProgession status, int levelIndex,
+                                 const ChapterLevelData& level) {
   using enum ChapterLevelData::LevelProgession;
   GetButton().SetInteractable(status != Locked);
   _tileImage->SetSprite(status == Completed ? level.SpriteData().Completed() : level.SpriteData().Default());

@@ -123,7 +123,8 @@ void MainMenuCanvasUI::OnClickPlayReachedLevel() {
 void MainMenuCanvasUI::OnClickGoldRush() {
   const GoldRushData& goldRush = GameManager::Instance().GetGoldRushData();
   const auto& levels = goldRush.GoldRushLevels();
-  _goldRushLevelPopup->Setup(goldRush.IsLevelReachedReleased() ? *levels[goldRush.LevelReachedIndex()] : *levels.back());
+  _goldRushLevelPopup->Setup(goldRush.IsLevelReachedReleased() ? *levels[goldRush.LevelReachedIndex()]
+                                                               : *levels.back());
 }
 
 void MainMenuCanvasUI::OnClickSignInGooglePlayGames() { GooglePlayGamesManager::Instance().ManuallySignIn(); }

@@ -15,7 +15,8 @@ constexpr double kPopupDelay = 0.3;
 
 }  // namespace
 
-REGISTER_TYPE(MainMenuManager, OnClickConfirmPlayLevelSession, OnClickCancelLevelSession, OnClickRateUs, OpenOnlinePopup)
+REGISTER_TYPE(MainMenuManager, OnClickConfirmPlayLevelSession, OnClickCancelLevelSession, OnClickRateUs,
+              OpenOnlinePopup)
 
 void MainMenuManager::OnFirstFrame() {
   SaveManager::Instance().LoadLevelSession();
