@@ -9,7 +9,7 @@ namespace bk {
 namespace {
 
 /// Looking for a use means searching a crowd, which is too dear for every frame of a long march.
-constexpr float kSecondsBetweenLooks = 0.1F;
+constexpr float kSecondsBetweenLooks = 0.25F;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "combat/troops/player_unit.h"
 
 #include "combat/troops/player_rally.h"
+#include "core/state/town_upgrade_data.h"
 #include "engine/navigation/nav_agent.h"
 #include "support/skirmish_fixture.h"
 
@@ -98,6 +99,28 @@ TEST_F(PlayerUnitTest, TheRallyEndsWhenTheHeroFalls) {
   Kill(HeroHealth());
   EXPECT_FALSE(Rally().IsRallying());
   EXPECT_EQ(soldier.CurrentState(), State::Idle);
+}
+
+using TroopUpgradeTest = LevelFixture;
+
+TEST_F(TroopUpgradeTest, EachKindTakesItsOwnTownUpgradeAndASummonedOneOnlyThePerks) {
+  Game().MeleeTroopsUpgradeData().SetCurrentLevel(3);
+  Game().RangedTroopsUpgradeData().SetCurrentLevel(5);
+  StartLevel();
+  Level().OnPlayerUnitSpawned.Subscribe(&Level(), [](PlayerUnit& unit) { unit.Strengthen(2, 2); });
+  const auto spawn = [](const char* kind) { return &Content::LoadTemplate<PlayerUnit>(kind).SpawnAt({0, -4}); };
+  PlayerUnit* summoned = spawn("troops/soldier");
+  summoned->SetOverwriteTownUpgrades(true);
+  const std::pair<PlayerUnit*, float> cases[] = {
+      {summoned, 1},
+      {spawn("troops/soldier"), Game().MeleeTroopsUpgradeData().GetTotalPctToMultiplier()},
+      {spawn("troops/archer"), Game().RangedTroopsUpgradeData().GetTotalPctToMultiplier()},
+  };
+  Frames();
+  for (const auto& [unit, upgrade] : cases) {
+    EXPECT_FLOAT_EQ(unit->GetDamage().DamageMultiplier(), 2 * upgrade);
+    EXPECT_FLOAT_EQ(unit->GetHealthSystem().CurrentHealth(), 2 * upgrade * unit->GetHealthSystem().BaseHealth());
+  }
 }
 
 }  // namespace
