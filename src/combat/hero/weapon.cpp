@@ -38,6 +38,8 @@ void Weapon::AttackTowards(Vec2 point) {
   Entity& holder = *GetEntity().Parent();
   const Vec2 way = point - holder.Position();
   holder.SetRotation(Rotation(AngleOf(way)));
+  const float backwards = -glm::dot(Normalized(way), _player->GetEntity().GetRotation().Right());
+  GetEntity().SetLocalPosition({std::max(0.0F, backwards) * _reachAround, 0});
   GetSprite().SetFlipY(way.x < 0);
   GetAnimator().SetSpeed(_attackSpeedMultiplier);
   GetAnimator().Play("Attack");
@@ -48,6 +50,7 @@ void Weapon::AttackTowards(Vec2 point) {
 void Weapon::Rest() {
   _isPlayingAttackAnimation = false;
   GetEntity().Parent()->SetRotation(_player->GetEntity().GetRotation());
+  GetEntity().SetLocalPosition(Vec2(0));
   GetSprite().SetFlipY(false);
 
   Animator& animator = GetAnimator();

@@ -54,6 +54,8 @@ class Weapon final : public Component {
   Template<Projectile> _followTargetProjectilePrefab;
   /// A child; it is flipped along with the sprite.
   Ref<Entity> _projectileSpawnPoint;
+  /// How much further out it is held at a target behind him, so that it clears his body.
+  float _reachAround = 0;
 
   Ref<Player> _player;
   bool _isPlayingAttackAnimation = false;
@@ -61,7 +63,7 @@ class Weapon final : public Component {
   float _attackSpeedMultiplier = 1;
 
   AUTHORED(Weapon, Component, _isMelee, _targetLayerMasks, _attackRange, _attackSound, _followTargetProjectilePrefab,
-           _projectileSpawnPoint)
+           _projectileSpawnPoint, _reachAround)
 };
 
 }  // namespace bk
