@@ -111,6 +111,27 @@ TEST_F(LevelFlowTest, MilestonesArePaidOnceOverAllAttemptsAndAWinMovesOn) {
   EXPECT_FALSE(Game().WonChapterLevelFirstTime);
 }
 
+TEST_F(LevelFlowTest, BloodTrialsPayByHowManyAreCompletedNotByWhich) {
+  Content& content = Content::Instance();
+  content.Provide("templates/ban.yaml", "CantBuildBuilding: {buildingData: buildings/mine}");
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    content.Provide(fmt::format("data/{}.yaml", name), "{type: BloodTrialData, bloodTrial: ban}");
+  }
+  ChapterLevelData& level = Rewrite(SecondLevel(), R"(
+    replayRewards: []
+    bloodTrials: [a, b, c, d, e]
+    bloodTrialsRewards: [{amount: 1}, {amount: 10}, {amount: 100}, {amount: 1000}, {amount: 10000}])");
+  Game().SetLevelReachedIndex(2);
+  level.CompletedBloodTrials()[2] = true;
+  level.SelectedBloodTrials() = {level.BloodTrials()[4], level.BloodTrials()[2], level.BloodTrials()[3]};
+  StartLevel({.nights = {"Z: marcher"}});
+  ResumeLevel();
+  EXPECT_EQ(Level().SpawnedBloodTrials().size(), 3U);
+  PlayNights(1);
+  EXPECT_THAT(Level().EarnedRewards(), ElementsAre(CurrencyAmount(Coin, 220)));
+  EXPECT_THAT(level.CompletedBloodTrials(), ElementsAre(false, false, true, true, true));
+}
+
 TEST_F(LevelFlowTest, WinningTheLastLevelLeavesTheReleasedChapters) {
   const auto& chapters = Game().ReleasedChapters();
   Game().SetChapterReachedIndex(static_cast<int>(chapters.size()) - 1);

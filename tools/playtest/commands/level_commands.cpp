@@ -4,6 +4,7 @@
 
 #include "combat/enemies/enemy.h"
 #include "combat/hero/player.h"
+#include "common/sight.h"
 #include "core/state/game_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/tile_map.h"
@@ -79,6 +80,16 @@ const Command kFight("fight", "Steers the hero at the enemies with the joystick 
                        play.Await(steerUntilOver, kLongestNight, [] { return "the night doesn't end"; });
                        play.GetHands().Up(kThumb);
                      });
+
+const Command kMorning("morning", "Waits for the day, and takes the first card of any perk draw on the way.",
+                       [](Play& play, Words&) {
+                         const auto isDay = [&play] {
+                           Entity* card = Sight::Find("perk-card");
+                           if (const auto point = card ? Sight::Reach(*card) : std::nullopt) play.GetHands().Tap(*point);
+                           return Phase() == "day" && !Sight::Find("PerkDraw");
+                         };
+                         play.Await(isDay, Play::kPatienceSeconds, [] { return "the phase is " + Phase(); });
+                       });
 
 const Command kOverview("overview NAME", "A screenshot of the whole level.", [](Play& play, Words& words) {
   if (!World::FindFirst<TileMap>()) throw PlayFailure("there is no ground to look at");
