@@ -120,7 +120,8 @@ TEST_F(LevelFlowTest, BloodTrialsPayByHowManyAreCompletedNotByWhich) {
   ChapterLevelData& level = Rewrite(SecondLevel(), R"(
     replayRewards: []
     bloodTrials: [a, b, c, d, e]
-    bloodTrialsRewards: [{amount: 1}, {amount: 10}, {amount: 100}, {amount: 1000}, {amount: 10000}])");
+    bloodTrialsRewards: [&coin {currencyType: Coin, amount: 1}, {currencyType: Coin, amount: 10},
+                         {currencyType: Coin, amount: 100}, *coin, *coin])");
   Game().SetLevelReachedIndex(2);
   level.CompletedBloodTrials()[2] = true;
   level.SelectedBloodTrials() = {level.BloodTrials()[4], level.BloodTrials()[2], level.BloodTrials()[3]};
@@ -161,7 +162,7 @@ TEST_F(LevelFlowTest, TheFirstOutcomeHolds) {
   Build("house");
   EXPECT_FALSE(HasSavedSession()) << "a town hall that falls by day";
 
-  auto& goldRush = Rewrite(*Game().GetGoldRushData().GoldRushLevels()[0], "firstWinRewards: [{amount: 40}]");
+  auto& goldRush = Rewrite(*Game().GetGoldRushData().GoldRushLevels()[0], "firstWinRewards: [{currencyType: Coin, amount: 40}]");
   StartLevel({.nights = {"Z: marcher"}, .level = &goldRush});
   PlayNights(1);
   LoseLevel();

@@ -76,7 +76,8 @@ class Rows {
  private:
   Terrain NextTerrain(Cell cell, Cell step) const {
     while (!TerrainOf(At(cell))) cell += step;
-    return *TerrainOf(At(cell));
+    const Terrain next = *TerrainOf(At(cell));
+    return next == Terrain::Bridge ? Terrain::Path : next;
   }
 
   std::vector<std::string> _rows;

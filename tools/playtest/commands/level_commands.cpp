@@ -5,15 +5,19 @@
 #include "combat/enemies/enemy.h"
 #include "combat/hero/player.h"
 #include "common/sight.h"
+#include "core/save/save_manager.h"
 #include "core/state/game_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "level/building/build_spot.h"
+#include "engine/ui/canvas.h"
+#include "level/hud/level_manager_ui.h"
 #include "level/level_manager.h"
 #include "level/waves/wave_manager.h"
 #include "playtest/vocabulary.h"
+#include "powers/perks/perk_manager.h"
 
 namespace bk {
 namespace {
@@ -32,6 +36,7 @@ LevelManager& Level() {
 std::string Phase() {
   if (!LevelManager::TryInstance()) return "none";
   if (Level().IsOver()) return "over";
+  if (PerkManager::Instance().CheckIfPerkSelection()) return "draw";
   const WaveManager& waves = WaveManager::Instance();
   if (waves.WaveTransitionInProgress()) return waves.WaveInProgress() ? "dusk" : "dawn";
   return waves.WaveInProgress() ? "night" : "day";
@@ -59,14 +64,27 @@ Vec2 WayToTheFight() {
   return Length(way) > kFightingDistance ? Normalized(way) : Vec2(0);
 }
 
+void Open(Play& play, BaseLevelData& level) {
+  GameManager::Instance().LoadLevelScene(level);
+  play.Game().RunFor(0.1);
+  if (Scenes::ActiveName() != level.ScenePath()) throw PlayFailure(level.ScenePath() + " didn't open");
+}
+
 const Command kLevel("level NAME", "Opens content/levels/NAME once the save is loaded, as its entry popup would.",
                      [](Play& play, Words& words) {
-                       const std::string scene = "levels/" + words.Next();
                        play.Game().RunFor(0.2);
-                       GameManager::Instance().LoadLevelScene(LevelWithScene(scene));
-                       play.Game().RunFor(0.1);
-                       if (Scenes::ActiveName() != scene) throw PlayFailure(scene + " didn't open");
+                       Open(play, LevelWithScene("levels/" + words.Next()));
                      });
+
+const Command kResume("resume", "Opens the interrupted level once the save is loaded, as the main menu's offer would.",
+                      [](Play& play, Words&) {
+                        play.Game().RunFor(0.2);
+                        SaveManager::Instance().LoadLevelSession();
+                        const GameManager& game = GameManager::Instance();
+                        const auto& session = game.LoadedLevelSession();
+                        if (!session) throw PlayFailure("no level was interrupted");
+                        Open(play, *game.ReleasedChapters()[session->chapterIndex]->Levels()[session->levelIndex]);
+                      });
 
 const Command kFight("fight", "Steers the hero at the enemies with the joystick until the night is over.",
                      [](Play& play, Words&) {
@@ -86,7 +104,7 @@ const Command kMorning("morning", "Waits for the day, and takes the first card o
                          const auto isDay = [&play] {
                            Entity* card = Sight::Find("perk-card");
                            if (const auto point = card ? Sight::Reach(*card) : std::nullopt) play.GetHands().Tap(*point);
-                           return Phase() == "day" && !Sight::Find("PerkDraw");
+                           return Phase() == "day";
                          };
                          play.Await(isDay, Play::kPatienceSeconds, [] { return "the phase is " + Phase(); });
                        });
@@ -99,13 +117,23 @@ const Command kOverview("overview NAME", "A screenshot of the whole level.", [](
   const float size = camera.OrthographicSize();
   camera.GetEntity().SetPosition(ground.Center());
   camera.SetOrthographicSize(std::max(ground.Size().y, ground.Size().x / camera.Aspect()) / 2 + 2);
+  LevelManagerUI* hud = LevelManagerUI::TryInstance();
+  if (hud) hud->Get<Canvas>().SetEnabled(false);
   Command::Named("screenshot").run(play, words);
+  if (hud) hud->Get<Canvas>().SetEnabled(true);
   camera.GetEntity().SetPosition(position);
   camera.SetOrthographicSize(size);
 });
 
-const Value kPhase("phase", "day, dusk, night, dawn (with its perk draw), over, or none outside a level.",
+const Value kPhase("phase", "day, dusk, night, dawn, draw (a perk is due), over, or none outside a level.",
                    [](Words&) { return Phase(); });
+
+const Value kStatus("status NAME", "Of a chapter's level: completed, reached or locked.", [](Words& words) {
+  const auto* level = As<ChapterLevelData>(&LevelWithScene("levels/" + words.Next()));
+  if (!level) throw PlayFailure("that is no chapter's level");
+  constexpr std::array kNames{"completed", "reached", "locked"};
+  return std::string(kNames.at(static_cast<std::size_t>(GameManager::Instance().GetLevelStatus(*level))));
+});
 
 const Value kMoney("money", "The level's money.", [](Words&) { return fmt::to_string(Level().Money()); });
 
