@@ -86,28 +86,49 @@ const Command kResume("resume", "Opens the interrupted level once the save is lo
                         Open(play, *game.ReleasedChapters()[session->chapterIndex]->Levels()[session->levelIndex]);
                       });
 
+/// Holds the joystick where `way` says until the night is over.
+void Ride(Play& play, const std::function<Vec2()>& way) {
+  play.Await([] { return Phase() == "night"; }, Play::kPatienceSeconds, [] { return "the phase is " + Phase(); });
+  const Vec2 rest = Screen::Size() * Vec2(0.2F, 0.3F);
+  play.GetHands().Down(kThumb, rest);
+  const auto steerUntilOver = [&] {
+    play.GetHands().Move(kThumb, rest + way() * Screen::Height() / 10.0F);
+    return Phase() != "night";
+  };
+  play.Await(steerUntilOver, kLongestNight, [] { return "the night doesn't end"; });
+  play.GetHands().Up(kThumb);
+}
+
+bool TryTap(Play& play, std::string_view name) {
+  Entity* entity = Sight::Find(name);
+  const auto point = entity ? Sight::Reach(*entity) : std::nullopt;
+  if (point) play.GetHands().Tap(*point);
+  return point.has_value();
+}
+
+void AwaitMorning(Play& play) {
+  const auto isDay = [&play] {
+    TryTap(play, "perk-card");
+    return Phase() == "day";
+  };
+  play.Await(isDay, Play::kPatienceSeconds, [] { return "the phase is " + Phase(); });
+}
+
 const Command kFight("fight", "Steers the hero at the enemies with the joystick until the night is over.",
-                     [](Play& play, Words&) {
-                       play.Await([] { return Phase() == "night"; }, Play::kPatienceSeconds, [] { return "no night"; });
-                       const Vec2 rest = Screen::Size() * Vec2(0.2F, 0.3F);
-                       play.GetHands().Down(kThumb, rest);
-                       const auto steerUntilOver = [&] {
-                         play.GetHands().Move(kThumb, rest + WayToTheFight() * Screen::Height() / 10.0F);
-                         return Phase() != "night";
-                       };
-                       play.Await(steerUntilOver, kLongestNight, [] { return "the night doesn't end"; });
-                       play.GetHands().Up(kThumb);
-                     });
+                     [](Play& play, Words&) { Ride(play, WayToTheFight); });
 
 const Command kMorning("morning", "Waits for the day, and takes the first card of any perk draw on the way.",
-                       [](Play& play, Words&) {
-                         const auto isDay = [&play] {
-                           Entity* card = Sight::Find("perk-card");
-                           if (const auto point = card ? Sight::Reach(*card) : std::nullopt) play.GetHands().Tap(*point);
-                           return Phase() == "day";
-                         };
-                         play.Await(isDay, Play::kPatienceSeconds, [] { return "the phase is " + Phase(); });
-                       });
+                       [](Play& play, Words&) { AwaitMorning(play); });
+
+const Command kDesert("desert", "Starts night after night and rides off northwards, until the level is over.",
+                      [](Play& play, Words&) {
+                        while (Phase() != "over") {
+                          AwaitMorning(play);
+                          play.Await([&play] { return TryTap(play, "StartWave"); }, Play::kPatienceSeconds,
+                                     [] { return "the night can't be started"; });
+                          Ride(play, [] { return Vec2(-0.6F, 0.8F); });
+                        }
+                      });
 
 const Command kOverview("overview NAME", "A screenshot of the whole level.", [](Play& play, Words& words) {
   if (!World::FindFirst<TileMap>()) throw PlayFailure("there is no ground to look at");
