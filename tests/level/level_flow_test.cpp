@@ -12,6 +12,7 @@
 #include "level/camera/camera_controller.h"
 #include "level/hud/level_manager_ui.h"
 #include "level/scenery/torch.h"
+#include "powers/perks/perk.h"
 #include "powers/perks/perk_data.h"
 #include "powers/perks/perk_manager.h"
 #include "support/level_fixture.h"
@@ -220,10 +221,15 @@ TEST_F(LevelFlowTest, AnInterruptedLevelResumesAsItWas) {
                                built ? built->SaveForLevelSession() : 0,
                                built ? built->GetHealthSystem().MaxHealth() : 0));
     }
-    for (const auto& card : PerkManager::Instance().CurrentDrawnPerkDatas()) state.insert(card->AssetPath());
+    const PerkManager& perks = PerkManager::Instance();
+    state.insert(fmt::format("{} draws answered", perks.PlayerSelectedPerksAmount()));
+    for (const auto& card : perks.CurrentDrawnPerkDatas()) state.insert("offered " + card->AssetPath());
+    for (const auto& perk : perks.SpawnedPerks()) state.insert("taken " + perk->GetPerkData().AssetPath());
     return state;
   };
-  StartLevel({.drawNights = {2}, .money = 57});
+  StartLevel({.drawNights = {0, 2}, .money = 57});
+  RunFor(2);
+  PerkManager::Instance().OnClickSelectPerk(*PerkManager::Instance().CurrentDrawnPerkDatas().at(0));
   Build("town-hall", 1);
   for (const char* kind : {"tower", "tower", "market", "mill", "mine", "wall"}) Build(kind);
   Build("barrack", 1);
