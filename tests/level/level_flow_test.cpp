@@ -163,7 +163,8 @@ TEST_F(LevelFlowTest, TheFirstOutcomeHolds) {
   Build("house");
   EXPECT_FALSE(HasSavedSession()) << "a town hall that falls by day";
 
-  auto& goldRush = Rewrite(*Game().GetGoldRushData().GoldRushLevels()[0], "firstWinRewards: [{currencyType: Coin, amount: 40}]");
+  auto& goldRush =
+      Rewrite(*Game().GetGoldRushData().GoldRushLevels()[0], "firstWinRewards: [{currencyType: Coin, amount: 40}]");
   StartLevel({.nights = {"Z: marcher"}, .level = &goldRush});
   PlayNights(1);
   LoseLevel();
