@@ -1,7 +1,7 @@
 #include "combat/buildings/building_data.h"
 #include "core/save/save_json.h"
 #include "core/utilities/lists.h"
-#include "support/game_fixture.h"
+#include "support/level_fixture.h"
 
 namespace bk {
 namespace {
@@ -11,11 +11,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Session = LevelSessionSaveData;
 
-class LevelSessionTest : public GameFixture {
+class LevelSessionTest : public LevelFixture {
  protected:
-  void SetUp() override { BootToEmptyScene(); }
-
-  static BuildSpotSaveData Spot(const std::string& kind, std::vector<int> options, int nightsSurvived = 0) {
+  Session Saved() const { return ParseLevelSessionSaveData(ReadSave(SaveManager::kLevelSessionKey).value()).value(); }
+  static BuildSpotSaveData Record(const std::string& kind, std::vector<int> options, int nightsSurvived = 0) {
     BuildSpotSaveData spot;
     spot.buildingDataIndex = IndexOf(Game().BuildingDataDB(), &Content::LoadAsset<BuildingData>("buildings/" + kind));
     spot.level = CountOf(options);
@@ -27,8 +26,8 @@ class LevelSessionTest : public GameFixture {
     Session session;
     session.levelIndex = 1;
     session.waveIndex = 2;
-    session.buildSpots = {Spot("town-hall", {0, 2, 1}), Spot("tower", {0, 0, 3}), Spot("mill", {0, 0, 0}, 2),
-                          Spot("altar", {1}, 1), Spot("house", {})};
+    session.buildSpots = {Record("town-hall", {0, 2, 1}), Record("tower", {0, 0, 3}), Record("mill", {0, 0, 0}, 2),
+                          Record("altar", {1}, 1), Record("house", {})};
     return session;
   }
   void Load(const std::string& json) {
@@ -46,6 +45,18 @@ TEST(LevelSessionText, IsWrittenBackTheSame) {
       R"("CurrentDrawnPerks":[{"PerkDataIndex":6}],"PlayerSelectedPerksAmount":1,"UpgradeRedrawUsed":true,)"
       R"("SelectedBloodTrials":[{"Index":4}]})";
   EXPECT_EQ(ToJson(ParseLevelSessionSaveData(json).value()), json);
+}
+
+TEST_F(LevelSessionTest, ItFollowsTheDayButNotTheNight) {
+  StartLevel();
+  StartNight();
+  Level().SetMoney(777);
+  Saves().TrySaveLevelSession();
+  EXPECT_NE(Saved().money, 777);
+
+  WinNight();
+  EXPECT_EQ(Saved().waveIndex, 1);
+  EXPECT_GT(Saved().money, 777) << "with the night's pay";
 }
 
 TEST_F(LevelSessionTest, OneThatFitsIsLoadedUntilItIsCleared) {
@@ -71,23 +82,23 @@ TEST_F(LevelSessionTest, OneThatDoesNotFitTheContentIsDiscarded) {
       {"template", [](Session& s) { s.buildSpots[1].index = 99; }},
       {"level is out of range",
        [](Session& s) {
-         s.buildSpots[1] = Spot("tower", {0, 0, 0, 0});
+         s.buildSpots[1] = Record("tower", {0, 0, 0, 0});
        }},
       {"one option for each", [](Session& s) { s.buildSpots[1].level = 2; }},
       {"option is out of range",
        [](Session& s) {
-         s.buildSpots[1] = Spot("tower", {0, 1});
+         s.buildSpots[1] = Record("tower", {0, 1});
        }},
-      {"option is out of range", [](Session& s) { s.buildSpots[1] = Spot("barrack", {99}); }},
+      {"option is out of range", [](Session& s) { s.buildSpots[1] = Record("barrack", {99}); }},
       {"NightsSurvived", [](Session& s) { s.buildSpots[2].nightsSurvived = 99; }},
-      {"NightsSurvived", [](Session& s) { s.buildSpots[2] = Spot("market", {0}, 99); }},
-      {"NightsSurvived", [](Session& s) { s.buildSpots[2] = Spot("mine", {0}, 0); }},
-      {"NightsSurvived", [](Session& s) { s.buildSpots[2] = Spot("altar", {}, 1); }},
+      {"NightsSurvived", [](Session& s) { s.buildSpots[2] = Record("market", {0}, 99); }},
+      {"NightsSurvived", [](Session& s) { s.buildSpots[2] = Record("mine", {0}, 0); }},
+      {"NightsSurvived", [](Session& s) { s.buildSpots[2] = Record("altar", {}, 1); }},
       {"town-hall spot", [](Session& s) { s.buildSpots.erase(s.buildSpots.begin()); }},
-      {"locked", [](Session& s) { s.buildSpots[0] = Spot("town-hall", {}); }},
+      {"locked", [](Session& s) { s.buildSpots[0] = Record("town-hall", {}); }},
       {"locked",
        [](Session& s) {
-         s.buildSpots = {Spot("town-hall", {0}), Spot("house", {0})};
+         s.buildSpots = {Record("town-hall", {0}), Record("house", {0})};
          s.buildSpots[1].townHallLevelToBuild = 2;
        }},
       {"perk", [](Session& s) { s.spawnedPerks = {{.perkDataIndex = 999}}; }},
