@@ -7,6 +7,7 @@
 
 #include "common/hands.h"
 #include "common/headless_game.h"
+#include "common/sight.h"
 #include "core/boot/bootstrapper_menu.h"
 #include "core/save/save_manager.h"
 #include "core/state/game_manager.h"
@@ -68,6 +69,19 @@ class GameFixture : public testing::Test {
   void RunFor(double realSeconds) { game->RunFor(realSeconds); }
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double mostSeconds = 30) {
     return game->RunUntil(condition, mostSeconds);
+  }
+
+  /// Taps the shown object that `Sight::Find` gives for these names. It has to be within a finger's reach.
+  void Tap(std::string_view names) {
+    Entity* entity = Sight::Find(names);
+    ASSERT_TRUE(entity) << names << " isn't shown";
+    ASSERT_EQ(Sight::WhyOutOfReach(*entity), "") << names;
+    hands.Tap(*Sight::Reach(*entity));
+  }
+  /// Its shown texts, each in quotes.
+  static std::string Says(std::string_view names) {
+    Entity* entity = Sight::Find(names);
+    return entity ? Sight::Read(*entity) : "nothing: it isn't shown";
   }
 
   /// Spawns a template written in the test.

@@ -106,7 +106,9 @@ std::vector<Text*> Sight::Texts() {
 
 std::string Sight::Read(Entity& entity) {
   std::string said;
-  for (const Text* text : entity.FindAllInChildren<Text>(Hidden::Skip)) said += '"' + text->GetText() + "\" ";
+  for (const Text* text : entity.FindAllInChildren<Text>(Hidden::Skip)) {
+    said += (said.empty() ? "\"" : " \"") + text->GetText() + '"';
+  }
   return said;
 }
 

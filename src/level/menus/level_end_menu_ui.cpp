@@ -23,7 +23,7 @@ void LevelEndMenuUI::OnEnable() {
   _rewardsText->SetActive(!emptyHanded && level.IsTutorial());
   _rewardsDoubledText->SetActive(!emptyHanded && !level.IsTutorial());
 
-  // The main menu opens only to those who have won the tutorial.
+  // A lost tutorial leads only to another try.
   if (_isDefeatMenu && level.IsTutorial()) {
     _continueButton->Hide();
     _restartButton->Show();

@@ -1,0 +1,213 @@
+#include "combat/enemies/enemy_unit_data.h"
+#include "core/audio/audio_manager.h"
+#include "core/utilities/my_utilities.h"
+#include "engine/base/clock.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "level/hud/level_manager_ui.h"
+#include "support/level_fixture.h"
+
+namespace bk {
+namespace {
+
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class HudTest : public LevelFixture {
+ protected:
+  static LevelManagerUI& Hud() { return LevelManagerUI::Instance(); }
+  static bool Shown(std::string_view names) { return Sight::Find(names) != nullptr; }
+  static Rect Bounds(std::string_view names) { return Sight::Find(names)->Get<RectTransform>().WorldBounds(); }
+  static std::string PictureOf(std::string_view names) { return Sight::Find(names)->Get<Image>().GetSprite().Name(); }
+};
+
+TEST_F(HudTest, FiguresAndButtonsFollowTheDay) {
+  StartLevel({.money = 7, .buildTownHall = false});
+  EXPECT_EQ(Says("Money"), R"("7")");
+  EXPECT_THAT(Says("NightCounter"), HasSubstr("Day 1/3"));
+  EXPECT_FALSE(Shown("NextPerk") || Shown("StartWave") || Shown("RallyButton") || Shown("SwitchWeapon"));
+
+  Build("town-hall");
+  Build("house");
+  EXPECT_THAT(Says("Income"), HasSubstr('"' + std::to_string(Level().Income()) + '"'));
+  Tap("StartWave");
+  RunFor(1.1);
+  EXPECT_FALSE(Shown("StartWave") || Shown("hero-bubble-marker"));
+  Tap("SwitchWeapon");
+  EXPECT_FALSE(Hero().IsRangedWeaponEquipped());
+  EXPECT_EQ(PictureOf("SwitchWeapon/Icon"), "icons/switch-ranged");
+  Tap("RallyButton");
+  EXPECT_EQ(PictureOf("RallyButton"), "ui/round-button-active");
+
+  WinNight();
+  EXPECT_THAT(Says("NightCounter"), HasSubstr("Day 2/3"));
+  EXPECT_EQ(Says("Money"), '"' + std::to_string(Level().Money()) + '"');
+  EXPECT_TRUE(Shown("StartWave") && Shown("hero-bubble-marker") && Shown("sub-wave-marker"));
+  EXPECT_FALSE(Shown("RallyButton") || Shown("SwitchWeapon"));
+}
+
+TEST_F(HudTest, TheBuildingMenuClosesOnATouchOutsideAndStandsInForTheStartButton) {
+  StartLevel({.buildTownHall = false});
+  const Vec2 outside = Screen::Size() * Vec2(0.3F, 0.05F);
+  Spot("town-hall").ActivateUI();
+  RunFor(1);
+  Tap("BuildingMenu/Ribbon");
+  EXPECT_TRUE(Shown("BuildingMenu"));
+  hands.Tap(outside);
+  EXPECT_FALSE(Shown("BuildingMenu") || Shown("StartWave")) << "there is no town hall yet";
+
+  Build("town-hall");
+  Spot("tower").ActivateUI();
+  RunFor(1);
+  EXPECT_FALSE(Shown("StartWave"));
+  hands.Drag(outside, outside + Vec2(80, 0), 5);
+  EXPECT_FALSE(Shown("BuildingMenu"));
+  EXPECT_TRUE(Shown("StartWave"));
+}
+
+TEST_F(HudTest, PauseKeepsDoubleSpeedAndLeavingGivesUpTheSession) {
+  StartLevel();
+  Tap("DoubleSpeed");
+  Tap("Pause");
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_THAT(Says("PauseMenu"), HasSubstr(Game().GetChapterAndLevelDisplayText(1, 2)));
+  Tap("PauseMenu/Music");
+  EXPECT_FALSE(AudioManager::Instance().IsMusicEnabled());
+  EXPECT_EQ(PictureOf("Music/Icon"), "icons/music-off");
+  EXPECT_EQ(PictureOf("Sound/Icon"), "icons/sound-on");
+  Tap("Resume");
+  EXPECT_EQ(Time::Scale(), 1.75F);
+
+  const std::string level = Scenes::ActiveName();
+  for (const auto& [button, scene] : {std::pair{"Restart", level}, {"Leave", kMainMenuScene}}) {
+    Build("house");
+    ASSERT_TRUE(ReadSave(SaveManager::kLevelSessionKey));
+    const Ref<LevelManager> left = Level();
+    Tap("Pause");
+    Tap(button);
+    Frames();
+    EXPECT_FALSE(left);
+    EXPECT_EQ(Scenes::ActiveName(), scene);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(ReadSave(SaveManager::kLevelSessionKey));
+    if (scene == level) Build("town-hall");
+  }
+}
+
+TEST_F(HudTest, TheAlertLooksAtTheHallWhileHeldAndLetsGoWithTheLastEnemy) {
+  StartLevel();
+  StartNight();
+  Hero().GetEntity().SetPosition({-12, -5});
+  Enemy& enemy = SpawnEnemy("brute", {0, -2});
+  RunFor(0.2);
+  EXPECT_EQ(Says("TownHallAlert"), R"("1")");
+
+  hands.Down(1, Bounds("TownHallAlert").Center());
+  RunFor(0.3);
+  EXPECT_EQ(Camera::Main()->OrthographicSize(), 10);
+  EXPECT_NEAR(Camera::Main()->Position().x, 0, 0.01);
+
+  Kill(enemy.Get<HealthSystem>());
+  RunFor(0.2);
+  EXPECT_FALSE(Shown("TownHallAlert"));
+  EXPECT_EQ(Camera::Main()->OrthographicSize(), Level().CameraSizeNight());
+
+  WinNight();
+  hands.Up(1);
+  EXPECT_EQ(Camera::Main()->OrthographicSize(), Level().CameraSizeDay());
+}
+
+TEST_F(HudTest, TheHerosBubbleTogglesHisSelectionAndGoesWhenHeIsPlaced) {
+  StartLevel();
+  for (const bool selected : {true, false, true}) {
+    Tap("hero-bubble-marker");
+    EXPECT_EQ(Level().CurrentSelectedUnit() == &Hero(), selected);
+    EXPECT_EQ(Shown("hero-bubble-marker/Selected"), selected);
+  }
+  hands.Tap(Camera::Main()->WorldToScreen({2, -4}));
+  EXPECT_FALSE(Shown("hero-bubble-marker"));
+}
+
+TEST_F(HudTest, ASubWaveMarkerKeepsToTheScreenTellsOfItsEnemiesAndCountsDown) {
+  StartLevel({.nights = {"Z after 10: 3 marcher + 2 runner"}});
+  const Rect marker = Bounds("sub-wave-marker");
+  EXPECT_NEAR(marker.Center().x, Screen::Width() - marker.Size().x, 0.01);
+  EXPECT_EQ(Says("sub-wave-marker"), R"("10" "3" "2")");
+
+  auto& brute = Content::LoadAsset<EnemyUnitData>("enemies/brute");
+  Waves().CurrentWave().SubWaves()[0]->UnitBatches()[0].SetEnemyUnitData(brute);
+  EXPECT_EQ(PictureOf("unit-batch-marker/Icon"), brute.Icon().Name());
+  Tap("unit-batch-marker");
+  EXPECT_THAT(Says("unit-batch-popover"), HasSubstr(brute.DisplayName()));
+  const Rect badge = Bounds("unit-batch-marker");
+  EXPECT_NEAR(Bounds("unit-batch-popover").max.x, badge.min.x, 0.01) << "it opens towards the middle";
+  EXPECT_GT(Bounds("unit-batch-popover").min.y, badge.Center().y);
+  Tap("Money");
+  EXPECT_FALSE(Shown("unit-batch-popover"));
+
+  StartNight();
+  RunFor(3);
+  EXPECT_EQ(Says("sub-wave-marker/Timer"), R"("6")");
+  EXPECT_FALSE(MyUtilities::TouchesScreenSpaceUI(Bounds("unit-batch-marker").Center()));
+  RunFor(6.1);
+  EXPECT_FALSE(Shown("sub-wave-marker"));
+}
+
+TEST_F(HudTest, VictoryListsTheRewardsAndLeadsToTheMainMenu) {
+  StartLevel({.nights = {"Z: marcher"}});
+  StartNight();
+  WinNight();
+  Frames();
+  EXPECT_EQ(Time::Scale(), 0);
+  ASSERT_FALSE(Level().EarnedRewards().empty());
+  EXPECT_THAT(Sight::Find("VictoryMenu/Rewards")->Children(), SizeIs(Level().EarnedRewards().size()));
+  EXPECT_THAT(Says("VictoryMenu/Rewards"),
+              HasSubstr(GameManager::GetDisplayAmount(Level().EarnedRewards()[0].Amount())));
+  EXPECT_TRUE(Shown("DoubledCaption"));
+  EXPECT_FALSE(Shown("RewardsCaption") || Shown("NoRewards") || Shown("Restart"));
+  Tap("Continue");
+  EXPECT_EQ(Scenes::ActiveName(), kMainMenuScene);
+}
+
+TEST_F(HudTest, DefeatOffersWhatSuitsTheKindOfLevel) {
+  Content::Instance().Provide("data/rush.yaml",
+                              "{type: GoldRushLevelData, firstWinRewards: [{currencyType: Coin, amount: 30}]}");
+  auto& goldRush = Content::LoadAsset<GoldRushLevelData>("rush");
+  goldRush.SetSpriteData(Game().ReleasedChapters()[0]->Levels()[0]->SpriteData());
+  const struct {
+    BaseLevelData* level;
+    bool restartsFromPause;
+    const char* button;
+    const char* caption;
+  } cases[] = {
+      {Game().ReleasedChapters()[0]->Levels()[0], true, "Restart", "NoRewards"},
+      {nullptr, true, "Continue", "NoRewards"},
+      {&goldRush, false, "Continue", "DoubledCaption"},
+  };
+  for (const auto& [level, restartsFromPause, button, caption] : cases) {
+    StartLevel({.level = level});
+    EXPECT_NE(Shown("StartWave"), Level().IsTutorial());
+    Tap("Pause");
+    EXPECT_EQ(Shown("PauseMenu/Restart"), restartsFromPause);
+    Tap("Resume");
+    StartNight();
+    LoseLevel();
+    Frames();
+    EXPECT_TRUE(Shown(button) && Shown(caption)) << button << caption;
+    EXPECT_NE(Shown("Restart"), Shown("Continue"));
+    EXPECT_NE(Shown("NoRewards"), Shown("DoubledCaption"));
+  }
+}
+
+TEST_F(HudTest, AnArrowHintHiddenOnItsWayGoesBack) {
+  Entity& arrow = SpawnYaml("{position: [1, 2], ArrowHint: {moveToPosition: [0, 4], duration: 1}}");
+  RunFor(1.5);
+  EXPECT_NEAR(arrow.Position().y, 4, 0.2);
+  arrow.Hide();
+  Frames(3);
+  EXPECT_EQ(arrow.Position(), Vec2(1, 2));
+}
+
+}  // namespace
+}  // namespace bk
