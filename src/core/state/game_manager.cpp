@@ -14,7 +14,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/number_text.h"
 #include "level/level_manager.h"
+#include "meta/gear/gear_button_ui.h"
+#include "meta/gear/gear_popup_ui.h"
+#include "meta/shop/confirm_purchase_popup_ui.h"
 #include "meta/shop/loot_box_data.h"
+#include "meta/shop/missing_coins_popup_ui.h"
 #include "meta/shop/timed_free_currency_data.h"
 #include "meta/town/town_unlock_data.h"
 #include "meta/training/player_training_stat_data.h"
@@ -230,6 +234,21 @@ void GameManager::SpawnToastDebug(std::string message) const {
 
 RewardScreenUI& GameManager::SpawnRewardScreen() const {
   return _rewardScreen.SpawnUnder(*_fullScreenContainerTransform);
+}
+
+ConfirmPurchasePopupUI& GameManager::SpawnConfirmPurchasePopup() const {
+  return _confirmPurchasePopupPrefab.SpawnUnder(*_fullScreenContainerTransform);
+}
+
+MissingCoinsPopupUI& GameManager::SpawnMissingCoinsPopup() const {
+  return _missingCoinsPopupPrefab.SpawnUnder(*_fullScreenContainerTransform);
+}
+
+GearPopupUI& GameManager::SpawnGearPopup(std::shared_ptr<GearInstance> gear, GearButtonType type) {
+  if (_spawnedGearPopup) _spawnedGearPopup->GetEntity().Destroy();
+  _spawnedGearPopup = _gearPopupPrefab.SpawnUnder(*_fullScreenContainerTransform);
+  _spawnedGearPopup->Setup(std::move(gear), type);
+  return *_spawnedGearPopup;
 }
 
 void GameManager::OnClickLoadCloudSave() {

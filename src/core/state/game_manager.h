@@ -18,14 +18,19 @@
 namespace bk {
 
 class BuildingData;
+class ConfirmPurchasePopupUI;
 class CurrencyContainerUI;
+class GearButtonUI;
+class GearPopupUI;
 class LootBoxData;
+class MissingCoinsPopupUI;
 class PerkData;
 class PlayerTrainingStatData;
 class RewardScreenUI;
 class TimedFreeCurrencyData;
 class ToastUI;
 class TownUnlockData;
+enum class GearButtonType;
 
 /// The state that lasts the whole run: the databases, and what the player owns and has reached. Saves refer to the
 /// entries of a database by position, so its order must not change.
@@ -144,8 +149,14 @@ class GameManager final : public Component, public Singleton<GameManager> {
   Entity& FullScreenContainerTransform() const { return *_fullScreenContainerTransform; }
   void SpawnToast(const LocalizedString& message, const TextArguments& arguments = {}) const;
   void SpawnToastDebug(std::string message) const;
-  /// The caller fills it.
+  /// The caller sets these three up.
   RewardScreenUI& SpawnRewardScreen() const;
+  ConfirmPurchasePopupUI& SpawnConfirmPurchasePopup() const;
+  MissingCoinsPopupUI& SpawnMissingCoinsPopup() const;
+  /// It takes the place of the one that is open.
+  GearPopupUI& SpawnGearPopup(std::shared_ptr<GearInstance> gear, GearButtonType type);
+  GearPopupUI* SpawnedGearPopup() const { return _spawnedGearPopup; }
+  const Template<GearButtonUI>& GearButtonPrefab() const { return _gearButtonPrefab; }
   Entity& CloudSaveFoundPopup() const { return *_cloudSaveFoundPopup; }
   void OnClickLoadCloudSave();
   const Template<CurrencyContainerUI>& CurrencyContainerPrefab() const { return _currencyContainerPrefab; }
@@ -201,6 +212,10 @@ class GameManager final : public Component, public Singleton<GameManager> {
   Template<CurrencyContainerUI> _currencyContainerPrefab;
   Template<RewardScreenUI> _rewardScreen;
   Template<ToastUI> _toastPrefab;
+  Template<GearButtonUI> _gearButtonPrefab;
+  Template<GearPopupUI> _gearPopupPrefab;
+  Template<ConfirmPurchasePopupUI> _confirmPurchasePopupPrefab;
+  Template<MissingCoinsPopupUI> _missingCoinsPopupPrefab;
   TextStyle _defaultFontMaterial;
   Color _canAffordColor;
   Color _cantAffordColor;
@@ -220,6 +235,7 @@ class GameManager final : public Component, public Singleton<GameManager> {
   std::vector<int> _playerTrainingUpgradePrices;
   std::shared_ptr<BaseLevelData> _runTimeLevel;
   std::optional<LevelSessionSaveData> _loadedLevelSession;
+  Ref<GearPopupUI> _spawnedGearPopup;
   bool _isSDKsInitialized = false;
   bool _secondAnalyticsInitialized = false;
 
@@ -228,7 +244,8 @@ class GameManager final : public Component, public Singleton<GameManager> {
            _timedFreeCurrencyDataDB, _meleeTroopsUpgradeData, _rangedTroopsUpgradeData, _towerUpgradeData,
            _townHallUpgradeData, _wallUpgradeData, _economyUpgradeData, _playerTrainingMeleeDamage,
            _playerTrainingHealth, _playerTrainingRangedDamage, _fullScreenContainerTransform, _cloudSaveFoundPopup,
-           _currencyContainerPrefab, _rewardScreen, _toastPrefab, _defaultFontMaterial, _canAffordColor,
+           _currencyContainerPrefab, _rewardScreen, _toastPrefab, _gearButtonPrefab, _gearPopupPrefab,
+           _confirmPurchasePopupPrefab, _missingCoinsPopupPrefab, _defaultFontMaterial, _canAffordColor,
            _cantAffordColor, _chapterAndLevelLocalizedString, _notEnoughCoinsLocalizedString,
            _notEnoughAmberLocalizedString, _somethingWentWrongLocalizedString)
 };

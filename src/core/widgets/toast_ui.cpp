@@ -9,11 +9,7 @@ REGISTER_TYPE(ToastUI)
 
 void ToastUI::Setup(std::string message) {
   _text->SetText(std::move(message));
-  const Vec2 top = _rectTransform->AnchoredPosition() + Vec2(0, _moveDistanceY);
-  TweenAnchoredPosition(*_rectTransform, top, _duration).WithEase(Ease::OutCubic).InRealTime();
-  TweenAlpha(*_canvasGroup, 0, _duration).WithEase(Ease::InOutQuad).InRealTime().OwnedBy(*this).OnComplete([this] {
-    GetEntity().Destroy();
-  });
+  FloatAway(*this, *_rectTransform, *_canvasGroup, _moveDistanceY, _duration);
 }
 
 }  // namespace bk

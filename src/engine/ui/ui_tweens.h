@@ -9,4 +9,15 @@ inline Tween TweenAnchoredPosition(RectTransform& rect, Vec2 to, float seconds) 
   return TweenProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
 }
 
+/// Lifts a rectangle while an image, text or canvas group fades, in real time, and then destroys the object of `owner`.
+template <class Fading>
+void FloatAway(Component& owner, RectTransform& rect, Fading& fading, float distance, float seconds) {
+  TweenAnchoredPosition(rect, rect.AnchoredPosition() + Vec2(0, distance), seconds)
+      .WithEase(Ease::OutCubic)
+      .InRealTime();
+  TweenAlpha(fading, 0, seconds).WithEase(Ease::InOutQuad).InRealTime().OwnedBy(owner).OnComplete([&owner] {
+    owner.GetEntity().Destroy();
+  });
+}
+
 }  // namespace bk

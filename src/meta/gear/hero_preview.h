@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/state/game_manager.h"
+
+namespace bk {
+
+/// Shows the equipped hero on the equipped mount, ranged weapon in hand, below its object.
+class HeroPreview final : public Component {
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnGearChanged(const GameManager::GearChangedEventArgs& change);
+  void SpawnModel();
+  void DestroyModel();
+
+  Ref<Entity> _model;
+
+  AUTHORED(HeroPreview, Component)
+};
+
+}  // namespace bk

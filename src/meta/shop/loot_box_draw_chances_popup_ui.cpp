@@ -1,0 +1,36 @@
+#include "meta/shop/loot_box_draw_chances_popup_ui.h"
+
+#include "core/state/game_manager.h"
+#include "core/utilities/lists.h"
+#include "core/utilities/my_utilities.h"
+#include "engine/content/register.h"
+#include "engine/text/number_text.h"
+#include "meta/shop/loot_box_data.h"
+
+namespace bk {
+
+REGISTER_TYPE(LootBoxDrawChanceContainerUI)
+REGISTER_TYPE(LootBoxDrawChancesPopupUI)
+
+void LootBoxDrawChanceContainerUI::Setup(int tier, float chancePct) {
+  const TierData& data = *EntryForLevel(GameManager::Instance().TierDatas(), tier);
+  _tierIconImage->SetSprite(data.CircleIcon());
+  _tierNameText->SetText(data.DisplayTierName() + " " + MyUtilities::GetLocalizedStringSafe(_gearLocalizedString));
+  _tierNameText->SetColor(data.GetColor());
+  _tierDrawChancePctText->SetText(NumberText(chancePct) + "%");
+}
+
+void LootBoxDrawChancesPopupUI::Setup(const LootBoxData& chest) {
+  _chestNameText->SetText(chest.DisplayLootBoxName());
+  for (const auto& loot : chest.LootTiers()) {
+    _drawChanceContainerPrefab.SpawnUnder(*_drawChanceContainersHolder)
+        .Setup(loot.tier, chest.GetDrawChancePct(loot.drawWeight));
+  }
+  GetEntity().Show();
+}
+
+void LootBoxDrawChancesPopupUI::OnDisable() {
+  for (const auto& row : _drawChanceContainersHolder->Children()) row->Destroy();
+}
+
+}  // namespace bk
