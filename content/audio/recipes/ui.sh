@@ -54,11 +54,13 @@ phrase 0.75 -2 $glockenspiel "c'2 e'2 g'2 c''10"
 phrase 0.75 -4 $timpani "C,12"
 one_shot ascend reverb 55 fade h 0 3 1.3
 
-metal 0 -3 0.35 660
-noise 0 -2 0.001 0.09 pink bandpass 1800 0.8q
-tone 0 -3 0.002 0.14 sine 240/90
-scatter 0.1 -6 0.5 6 metal 0.12 1100 2300
-scatter 0.13 -6 0.45 5 wood 0.07 350 750
+# The hammer swings, strikes, and the pieces fall.
+whoosh 0 -14 0.4 400 2400
+metal 0.4 -3 0.35 660
+noise 0.4 -2 0.001 0.09 pink bandpass 1800 0.8q
+tone 0.4 -3 0.002 0.14 sine 240/90
+scatter 0.5 -6 0.5 6 metal 0.12 1100 2300
+scatter 0.53 -6 0.45 5 wood 0.07 350 750
 one_shot dismantle reverb 20
 
 # The latch, a creaking hinge, the lid falling back, then the shine.
