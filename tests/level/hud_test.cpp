@@ -29,8 +29,9 @@ TEST_F(HudTest, FiguresAndButtonsFollowTheDay) {
   EXPECT_FALSE(Shown("NextPerk") || Shown("StartWave") || Shown("RallyButton") || Shown("SwitchWeapon"));
 
   Build("town-hall");
-  Build("house");
-  EXPECT_THAT(Says("Income"), HasSubstr('"' + std::to_string(Level().Income()) + '"'));
+  EXPECT_FALSE(Shown("TopBar/Income"));
+  SpawnYaml("IncomeGenerator: {income: 4}");
+  EXPECT_EQ(Says("TopBar/Income"), R"("+" "4")");
   Tap("StartWave");
   RunFor(1.1);
   EXPECT_FALSE(Shown("StartWave") || Shown("hero-bubble-marker"));

@@ -73,8 +73,11 @@ void LevelManagerUI::OnFirstFrame() {
 }
 
 void LevelManagerUI::ShowMoney() {
-  _moneyText->SetText(std::to_string(LevelManager::Instance().Money()));
-  _incomeText->SetText(std::to_string(LevelManager::Instance().Income()));
+  const LevelManager& level = LevelManager::Instance();
+  _moneyText->SetText(std::to_string(level.Money()));
+  _incomeText->SetText(std::to_string(level.Income()));
+  // Houses and their kin pay outside the forecast, so a "+0" would read as if they paid nothing.
+  _incomeContainer->SetActive(level.Income() != 0);
 }
 
 void LevelManagerUI::UpdateWaveContainer() {

@@ -87,6 +87,7 @@ class LevelManagerUI final : public Component, public Singleton<LevelManagerUI> 
   Ref<SpecialAttackUI> _specialAttackUI;
 
   Ref<Text> _moneyText;
+  Ref<Entity> _incomeContainer;
   Ref<Text> _incomeText;
   Ref<Text> _currentWaveText;
   LocalizedString _dayLocalizedString;
@@ -126,13 +127,14 @@ class LevelManagerUI final : public Component, public Singleton<LevelManagerUI> 
   bool _isEnemiesInTownHallProximityButtonHeldDown = false;
 
   AUTHORED(LevelManagerUI, Component, _mainCanvasRectTransform, _uiInputBlocker, _pauseMenu, _victoryMenu, _defeatMenu,
-           _buildingMenu, _specialAttackUI, _moneyText, _incomeText, _currentWaveText, _dayLocalizedString, _dayPlate,
-           _nightPlate, _nextPerkDrawContainer, _nextPerkDrawText, _nextPerkDrawLocalizedString, _startWaveButton,
-           _rallyButton, _switchWeaponButton, _switchWeaponRanged, _switchWeaponMelee, _doubleSpeedButton,
-           _doubleSpeedButtonDefault, _doubleSpeedButtonActive, _doubleSpeedIconImage, _doubleSpeedIconDefault,
-           _doubleSpeedIconActive, _doubleSpeedTimeScale, _enemiesInTownHallProximityButton,
-           _enemiesInTownHallProximityAmountText, _townHallViewOffset, _townHallViewSize, _townHallViewSizeTablet,
-           _subWaveMarkerPrefab, _playerHeroBubbleMarkerPrefab, _heroBubbleMarkerOffset)
+           _buildingMenu, _specialAttackUI, _moneyText, _incomeContainer, _incomeText, _currentWaveText,
+           _dayLocalizedString, _dayPlate, _nightPlate, _nextPerkDrawContainer, _nextPerkDrawText,
+           _nextPerkDrawLocalizedString, _startWaveButton, _rallyButton, _switchWeaponButton, _switchWeaponRanged,
+           _switchWeaponMelee, _doubleSpeedButton, _doubleSpeedButtonDefault, _doubleSpeedButtonActive,
+           _doubleSpeedIconImage, _doubleSpeedIconDefault, _doubleSpeedIconActive, _doubleSpeedTimeScale,
+           _enemiesInTownHallProximityButton, _enemiesInTownHallProximityAmountText, _townHallViewOffset,
+           _townHallViewSize, _townHallViewSizeTablet, _subWaveMarkerPrefab, _playerHeroBubbleMarkerPrefab,
+           _heroBubbleMarkerOffset)
 };
 
 }  // namespace bk
