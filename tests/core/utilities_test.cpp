@@ -1,9 +1,9 @@
+#include "common/clock_server.h"
 #include "core/state/csv_table.h"
 #include "core/utilities/my_utilities.h"
 #include "core/utilities/on_trigger_layer.h"
 #include "core/utilities/timer.h"
 #include "engine/physics/collider.h"
-#include "support/clock_server.h"
 #include "support/game_fixture.h"
 
 namespace bk {

@@ -2,6 +2,7 @@
 
 #include "core/boot/bootstrapper.h"
 #include "core/state/scene_names.h"
+#include "engine/content/content.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +14,7 @@ HeadlessGame::HeadlessGame(Options options)
     : _platform(std::move(options.platform)),
       _engine({.contentDirectory = platform::ContentDirectory(), .seed = options.seed}) {
   Screen::SetSize(options.screen);
+  for (auto& [path, text] : options.content) Content::Instance().Provide(path, std::move(text));
   Bootstrapper::Execute();
   Scenes::Load(kBootScene);
 }

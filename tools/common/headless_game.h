@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "engine/engine.h"
 #include "platform/platform.h"
@@ -17,6 +19,8 @@ class HeadlessGame {
     platform::PlatformOptions platform;
     glm::ivec2 screen{1280, 720};
     std::uint64_t seed = 1;
+    /// Texts by path, which stand in for content files even at start-up.
+    std::map<std::string, std::string> content{};
   };
 
   /// Runs the start-up hook and asks for the boot scene, as the program does.

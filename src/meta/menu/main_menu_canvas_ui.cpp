@@ -91,6 +91,7 @@ void MainMenuCanvasUI::Setup(int chapterIndex) {
 LevelTileContainerUI& MainMenuCanvasUI::SpawnLevelTile(ChapterLevelData& level, int levelIndex) {
   const Status status = GameManager::Instance().GetLevelStatus(level);
   LevelTileContainerUI& tile = _levelTilePrefab.SpawnUnder(_levelsContent->GetEntity());
+  tile.GetEntity().SetName(fmt::format("Level{}", levelIndex + 1));
   tile.Setup(status, levelIndex, level);
   tile.GetRectTransform().SetAnchoredPosition(TilePosition(levelIndex));
   if (status != Status::Locked) {

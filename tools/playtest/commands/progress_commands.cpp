@@ -19,6 +19,10 @@ const Value kCurrency("currency NAME", "What the player has of a currency under 
   return std::to_string(Content::LoadAsset<CurrencyData>("currencies/" + words.Next()).Amount());
 });
 
+const Value kGoldRushWon("gold-rush-won", "How many gold-rush levels are won.", [](Words&) {
+  return std::to_string(GameManager::Instance().GetGoldRushData().LevelReachedIndex());
+});
+
 const Value kBestNight("best-night", "The most nights won on the reached level.", [](Words&) {
   return std::to_string(GameManager::Instance().LevelReachedHighestWaveCompleted());
 });

@@ -1,4 +1,4 @@
-#include "support/clock_server.h"
+#include "common/clock_server.h"
 
 #include <httplib.h>
 
