@@ -24,4 +24,16 @@ void MissingCoinsPopupUI::OnClickBuy() {
   Destroy();
 }
 
+void PayCoinsOrOfferAmber(int price, const Object& buyer, const std::function<void()>& purchase) {
+  CurrencyData& coins = GameManager::Instance().GetCurrencyData(CurrencyType::Coin);
+  if (coins.Amount() >= price) {
+    coins.Add(-price);
+    purchase();
+    return;
+  }
+  MissingCoinsPopupUI& popup = GameManager::Instance().SpawnMissingCoinsPopup();
+  popup.OnPurchased.Subscribe(&buyer, purchase);
+  popup.Setup(price);
+}
+
 }  // namespace bk

@@ -26,4 +26,7 @@ class MissingCoinsPopupUI final : public Component {
   AUTHORED(MissingCoinsPopupUI, Component, _buyMissingCoinsLocalizedString, _buyMissingCoinsText, _amberPriceText)
 };
 
+/// Takes the coins and makes the purchase. If they fall short it opens the popup, which makes it once amber is paid.
+void PayCoinsOrOfferAmber(int price, const Object& buyer, const std::function<void()>& purchase);
+
 }  // namespace bk

@@ -27,15 +27,8 @@ void PlayerTrainingStatUpgradeContainerUI::OnEnable() {
 void PlayerTrainingStatUpgradeContainerUI::OnDisable() { Coins().OnAmountChanged.Unsubscribe(this); }
 
 void PlayerTrainingStatUpgradeContainerUI::OnClickUpgradeStat() {
-  const PlayerTrainingStatData& stat = *_playerTrainingStatData;
-  if (stat.CanUpgrade()) {
-    Coins().Add(-stat.GetUpgradePrice());
-    UpgradeStat();
-  } else if (!stat.IsMaxLevel()) {
-    MissingCoinsPopupUI& popup = GameManager::Instance().SpawnMissingCoinsPopup();
-    popup.OnPurchased.Subscribe(this, &PlayerTrainingStatUpgradeContainerUI::UpgradeStat);
-    popup.Setup(stat.GetUpgradePrice());
-  }
+  if (_playerTrainingStatData->IsMaxLevel()) return;
+  PayCoinsOrOfferAmber(_playerTrainingStatData->GetUpgradePrice(), *this, [this] { UpgradeStat(); });
 }
 
 void PlayerTrainingStatUpgradeContainerUI::UpgradeStat() {
