@@ -25,7 +25,8 @@ void TownUnlockContainerUI::UpdateUnlockedUI() {
 }
 
 void TownUnlockProgressBarUI::SetProgressBar(int upgradesMade, int upgradesRequired) {
-  const float fill = upgradesMade >= upgradesRequired ? 1 : static_cast<float>(upgradesMade) / static_cast<float>(upgradesRequired);
+  const float fill =
+      upgradesMade >= upgradesRequired ? 1 : static_cast<float>(upgradesMade) / static_cast<float>(upgradesRequired);
   _progressBar->SetAnchorMax({1, fill});
   _progressBar->SetOffsets(Vec2(0), Vec2(0));
 }

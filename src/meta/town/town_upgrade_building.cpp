@@ -11,7 +11,9 @@ namespace bk {
 REGISTER_TYPE(TownUpgradeBuilding)
 
 void TownUpgradeBuilding::OnEnable() {
-  GameManager::Instance().GetCurrencyData(CurrencyType::Coin).OnAmountChanged.Subscribe(this, &TownUpgradeBuilding::UpdateUI);
+  GameManager::Instance()
+      .GetCurrencyData(CurrencyType::Coin)
+      .OnAmountChanged.Subscribe(this, &TownUpgradeBuilding::UpdateUI);
   _townUpgradeData->OnLevelChanged.Subscribe(this, &TownUpgradeBuilding::UpdateUI);
   _nameText->SetText(_townUpgradeData->DisplayName());
   UpdateUI();
@@ -23,7 +25,8 @@ void TownUpgradeBuilding::OnDisable() {
 }
 
 void TownUpgradeBuilding::UpdateUI() {
-  _levelText->SetText(fmt::format("{} {}", MyUtilities::GetLocalizedStringSafe(_levelLocalizedString), _townUpgradeData->CurrentLevel()));
+  _levelText->SetText(fmt::format("{} {}", MyUtilities::GetLocalizedStringSafe(_levelLocalizedString),
+                                  _townUpgradeData->CurrentLevel()));
   _canUpgradeIcon->SetActive(_townUpgradeData->CanUpgrade());
 }
 

@@ -55,7 +55,8 @@ void TownUpgradePopupUI::Upgrade() {
   _selectedTownUpgradeData->SetCurrentLevel(_selectedTownUpgradeData->CurrentLevel() + 1);
   SaveManager::Instance().Save();
   for (TownUnlockData* unlock : game.TownUnlockDataDB()) {
-    if (!unlock->IsUnlocked() && unlock->UpgradesRequired() <= game.TotalTownUpgradesMade()) unlock->SetIsUnlocked(true);
+    if (!unlock->IsUnlocked() && unlock->UpgradesRequired() <= game.TotalTownUpgradesMade())
+      unlock->SetIsUnlocked(true);
   }
   UpdateUI();
   AudioManager::Instance().PlayOneShotSoundManaged(UiSound::Upgrade);
