@@ -1,10 +1,14 @@
-#include "combat/buildings/house_data.h"
+#include "combat/buildings/house.h"
 #include "combat/buildings/tower.h"
 #include "combat/buildings/town_hall.h"
 #include "combat/hero/player.h"
 #include "combat/hero/weapon.h"
 #include "combat/projectiles/projectile_shooter.h"
+#include "common/sight.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/text.h"
+#include "powers/perks/perk_data.h"
+#include "powers/perks/perk_manager.h"
 #include "support/town_fixture.h"
 
 namespace bk {
@@ -64,6 +68,41 @@ TEST_F(Defences, TrainingStrengthensTheHeroAndMasonryEveryBuildingOldOrNew) {
     const HealthSystem& health = Built(kind).GetHealthSystem();
     EXPECT_FLOAT_EQ(health.CurrentHealth(), health.BaseHealth() * 1.25F) << kind;
   }
+}
+
+TEST_F(Defences, TheHudCountsTheEnemiesAtTheTownHall) {
+  const Vec2 door = Build("town-hall").Position() - Vec2(0, 2);
+  StartNight();
+  std::vector<Ref<Enemy>> enemies;
+  for (const char* kind : {"brute", "flyer"}) enemies.emplace_back(SpawnEnemy(kind, door));
+  Frames(3);
+  ASSERT_NE(Sight::Find("TownHallAlert"), nullptr);
+  EXPECT_EQ(Sight::Find("TownHallAlert")->FindInChildren<Text>()->GetText(), "2");
+
+  for (const auto& enemy : enemies) Kill(enemy->Get<HealthSystem>());
+  Frames(3);
+  EXPECT_EQ(Sight::Find("TownHallAlert"), nullptr);
+}
+
+TEST_F(Defences, FortifiedEarnersShootAndShowTheirRange) {
+  Build("town-hall");
+  auto& house = *As<House>(&Build("house"));
+  EXPECT_FALSE(house.GetUpgradeRange(0));
+
+  Content::Instance().Provide("templates/fortify.yaml", "FortifiedHousePerk: {healthMultiplier: 2}");
+  Content::Instance().Provide("data/fortify.yaml", "{type: PerkData, prefab: fortify}");
+  PerkManager::Instance().OnClickSelectPerk(Content::LoadAsset<PerkData>("fortify"));
+  Frames();
+  EXPECT_TRUE(Spot("mine").BuildingPrefab()->GetUpgradeRange(0));
+  for (Building* earner : {static_cast<Building*>(&house), &Build("mine")}) {
+    EXPECT_EQ(earner->GetHealthSystem().HealthMultiplier(), 2);
+  }
+
+  StartNight();
+  int shots = 0;
+  house.FortifiedEconomyProjectileShooter().OnProjectileSpawned.Subscribe(&house, [&shots] { ++shots; });
+  SpawnEnemy("brute", house.Position() - Vec2(0, 2));
+  EXPECT_TRUE(RunUntil([&shots] { return shots > 0; }, 2));
 }
 
 }  // namespace
