@@ -4,21 +4,17 @@
 
 namespace bk {
 
-class Building;
-
 /// Makes every economy building sturdier, and arms it.
 class FortifiedHousePerk final : public Perk {
  public:
-  std::string GetDisplayDescription() const override;
+  std::string GetDisplayDescription() const override { return DescribeIncrease(_healthMultiplier); }
 
  private:
   void OnFirstFrame() override;
-  void Fortify(Building& building) const;
 
   float _healthMultiplier = 1;
-  LocalizedString _description;
 
-  AUTHORED(FortifiedHousePerk, Perk, _healthMultiplier, _description)
+  AUTHORED(FortifiedHousePerk, Perk, _healthMultiplier)
 };
 
 }  // namespace bk

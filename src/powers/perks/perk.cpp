@@ -17,6 +17,19 @@ std::string Perk::Describe(const TextArguments& arguments) const {
   return MyUtilities::GetLocalizedStringSafe(_description, arguments);
 }
 
+std::string Perk::DescribeIncrease(float multiplier) const {
+  return Describe({{"increasedPct", MyUtilities::ConvertMultiplierToIncreasedByPct(multiplier)}});
+}
+
+std::string Perk::DescribeIncreases(float healthMultiplier, float damageMultiplier) const {
+  return Describe({{"increasedHealthPct", MyUtilities::ConvertMultiplierToIncreasedByPct(healthMultiplier)},
+                   {"increasedDamagePct", MyUtilities::ConvertMultiplierToIncreasedByPct(damageMultiplier)}});
+}
+
+std::string Perk::DescribeShare(std::string_view placeholder, float multiplier) const {
+  return Describe({{placeholder, MyUtilities::ConvertMultiplierToPct(multiplier)}});
+}
+
 void Perk::Spend() {
   IsUsed = true;
   SaveManager::Instance().TrySaveLevelSession();

@@ -30,10 +30,20 @@ class Perk : public Component {
  protected:
   /// The authored description, with its placeholders filled in.
   std::string Describe(const TextArguments& arguments = {}) const;
+  /// For a text that shows a multiplier of 1.4 as an `increasedPct` of 40.
+  std::string DescribeIncrease(float multiplier) const;
+  /// The same for `increasedHealthPct` and `increasedDamagePct`.
+  std::string DescribeIncreases(float healthMultiplier, float damageMultiplier) const;
+  /// For a text that shows a multiplier of 0.4 as 40.
+  std::string DescribeShare(std::string_view placeholder, float multiplier) const;
   /// Sets `IsUsed` and saves the level session, so that a resumed level doesn't grant the effect again.
   void Spend();
 
  private:
+  /// After all that appears with it. A resumed perk then follows the gear as a drawn one does, and no troop is both
+  /// found in the level and announced later.
+  int FirstFrameOrder() const final { return 1; }
+
   LocalizedString _name;
   LocalizedString _description;
   Picture _icon;

@@ -19,6 +19,16 @@ std::vector<Kind*> BuildingsOfKind() {
   return buildings;
 }
 
+/// Treats each building of a class once: those in the level now, and the rest as they are placed, which is before
+/// their first build.
+template <class Kind, class Treatment>
+void WatchBuildingsOfKind(Component* power, Treatment treat) {
+  for (Kind* building : BuildingsOfKind<Kind>()) treat(*building);
+  LevelManager::Instance().OnBuildingAdded.Subscribe(power, [treat](const auto& added) {
+    if (auto* match = As<Kind>(&added.building)) treat(*match);
+  });
+}
+
 /// The building data of one class. A building reads its data only as it is built or upgraded, so a power that edits
 /// this makes the same edit to those already standing. The next level starts by resetting the multipliers.
 template <class Data>
