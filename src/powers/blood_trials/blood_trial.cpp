@@ -11,4 +11,12 @@ std::string BloodTrial::Describe(const TextArguments& arguments) const {
   return MyUtilities::GetLocalizedStringSafe(_descriptionLocalizedString, arguments);
 }
 
+std::string BloodTrial::DescribeShare(float multiplier) const {
+  return Describe({{"pct", MyUtilities::ConvertMultiplierToPct(multiplier)}});
+}
+
+std::string BloodTrial::DescribeIncrease(float multiplier) const {
+  return Describe({{"pct", MyUtilities::ConvertMultiplierToIncreasedByPct(multiplier)}});
+}
+
 }  // namespace bk
