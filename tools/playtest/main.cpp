@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "playtest/campaign.h"
 #include "playtest/vocabulary.h"
 #include "support/temporary_folder.h"
 
@@ -25,12 +26,14 @@ int main(int argc, char** argv) {
   std::pair size{1280, 720};
   std::vector<std::string> languages;
   std::uint64_t seed = 1;
+  bool campaign = false;
   bool commands = false;
   bool verbose = false;
 
   CLI::App app("Plays Brightkeep from a script, without a display.");
   auto* what = app.add_option_group("What to do")->require_option(1);
   what->add_option("script", script, "The play")->check(CLI::ExistingFile);
+  what->add_flag("--campaign", campaign, "Have the bot play from a first start to the last level");
   what->add_flag("--commands", commands, "List what a script can say");
   app.add_option("--shots", shots, "Keep the screenshots in this folder");
   app.add_option("--size", size, "The screen, as WIDTHxHEIGHT")->delimiter('x');
@@ -48,13 +51,20 @@ int main(int argc, char** argv) {
   try {
     Log::SetPrintedLevel(verbose ? LogLevel::Debug : LogLevel::Warning);
     const TemporaryFolder folder;
-    if (shots.empty()) shots = folder / "shots";
+    const bool keepsShots = !shots.empty();
+    if (!keepsShots) shots = folder / "shots";
     std::filesystem::create_directories(shots);
     HeadlessGame::Options options{
         .platform = {.dataDirectory = folder / "data"}, .screen = {size.first, size.second}, .seed = seed};
     options.platform.device.languages = languages;
     std::filesystem::create_directories(options.platform.dataDirectory);
-    Play(options, shots).RunScript(script);
+    Play play(options, shots);
+    try {
+      campaign ? PlayCampaign(play) : play.RunScript(script);
+    } catch (const std::exception&) {
+      if (keepsShots && play.IsStarted()) std::ignore = play.Game().SaveScreenshot(shots / "failure.png");
+      throw;
+    }
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     return 1;

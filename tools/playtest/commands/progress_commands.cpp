@@ -4,6 +4,7 @@
 #include "core/state/game_manager.h"
 #include "engine/content/content.h"
 #include "platform/files.h"
+#include "playtest/campaign.h"
 #include "playtest/vocabulary.h"
 
 namespace bk {
@@ -14,6 +15,36 @@ const Command kSave("save JSON", "Writes the main save for the next start.", [](
     throw PlayFailure("can't write the save");
   }
 });
+
+void Pay(const CurrencyAmount& reward, int times) {
+  const CurrencyType type = reward.GetCurrencyType();
+  GameManager::Instance().GetCurrencyData(type).Add(reward.Amount() * times *
+                                                    (GameManager::IsCurrency2x(type) ? 2 : 1));
+}
+
+void Reach(Play& play, Words& words) {
+  play.Game().RunFor(0.2);
+  const std::vector<ChapterLevelData*> levels = CampaignLevels();
+  const auto reached = std::ranges::find(levels, "levels/" + words.Next(), &BaseLevelData::ScenePath);
+  if (reached == levels.end()) throw PlayFailure("no chapter lists that level");
+  if (words.Take("paid")) {
+    const int replays = words.Integer();
+    for (const ChapterLevelData* won : std::ranges::subrange(levels.begin(), reached)) {
+      for (const CurrencyAmount& reward : won->FirstWinRewards()) Pay(reward, 1);
+      for (const CurrencyAmount& reward : {won->WaveReward1(), won->WaveReward2()}) Pay(reward, 1);
+      for (const CurrencyAmount& reward : won->ReplayRewards()) Pay(reward, replays);
+    }
+  }
+  GameManager& game = GameManager::Instance();
+  game.SetChapterReachedIndex(game.GetChapterIndex(**reached));
+  game.SetLevelReachedIndex(game.GetLevelIndex(**reached));
+  SaveManager::Instance().Save();
+}
+
+const Command kReach("reach NAME [paid REPLAYS]",
+                     "Saves that level as the reached one; if paid, with all that those before it pay when each is "
+                     "won and replayed so often.",
+                     Reach);
 
 const Value kCurrency("currency NAME", "What the player has of a currency under data/currencies.", [](Words& words) {
   return std::to_string(Content::LoadAsset<CurrencyData>("currencies/" + words.Next()).Amount());
