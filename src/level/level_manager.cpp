@@ -67,6 +67,7 @@ void LevelManager::HandleSelectUnit(ISelectable& unit) { Get<LevelTaps>().Handle
 ISelectable* LevelManager::CurrentSelectedUnit() const { return Get<LevelTaps>().CurrentSelectedUnit(); }
 float LevelManager::CameraSizeDay() const { return Get<DayNightCycle>().CameraSizeDay(); }
 float LevelManager::CameraSizeNight() const { return Get<DayNightCycle>().CameraSizeNight(); }
+float LevelManager::CameraTransitionDuration() const { return Get<DayNightCycle>().CameraTransitionDuration(); }
 const std::vector<CurrencyAmount>& LevelManager::EarnedRewards() const { return Get<LevelResults>().EarnedRewards(); }
 bool LevelManager::IsOver() const { return Get<LevelResults>().IsOver(); }
 

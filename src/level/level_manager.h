@@ -66,6 +66,7 @@ class LevelManager final : public Component, public Singleton<LevelManager> {
 
   float CameraSizeDay() const;
   float CameraSizeNight() const;
+  float CameraTransitionDuration() const;
 
   /// One total for each currency, in order of first grant.
   const std::vector<CurrencyAmount>& EarnedRewards() const;

@@ -22,6 +22,7 @@
 #include "meta/shop/timed_free_currency_data.h"
 #include "meta/town/town_unlock_data.h"
 #include "meta/training/player_training_stat_data.h"
+#include "meta/tutorial/main_menu_tutorial_canvas_ui.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "powers/perks/perk_data.h"
@@ -246,7 +247,8 @@ MissingCoinsPopupUI& GameManager::SpawnMissingCoinsPopup() const {
 
 GearPopupUI& GameManager::SpawnGearPopup(std::shared_ptr<GearInstance> gear, GearButtonType type) {
   if (_spawnedGearPopup) _spawnedGearPopup->GetEntity().Destroy();
-  _spawnedGearPopup = _gearPopupPrefab.SpawnUnder(*_fullScreenContainerTransform);
+  const auto* tutorial = MainMenuTutorialCanvasUI::Running();
+  _spawnedGearPopup = _gearPopupPrefab.SpawnUnder(tutorial ? tutorial->DarkImage() : *_fullScreenContainerTransform);
   _spawnedGearPopup->Setup(std::move(gear), type);
   return *_spawnedGearPopup;
 }

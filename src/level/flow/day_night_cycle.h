@@ -13,6 +13,7 @@ class DayNightCycle final : public Component {
  public:
   float CameraSizeDay() const;
   float CameraSizeNight() const;
+  float CameraTransitionDuration() const { return _cameraTransitionDuration; }
 
   /// The level's first daylight, at once.
   void OpenOn(Vec2 focus);

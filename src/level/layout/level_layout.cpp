@@ -25,7 +25,8 @@ void LevelLayout::OnCreate() {
     const Vec2 position = _ground->Position() + mark.position;
     Entity& placed = Place(mark, position);
     scatter.KeepClear(Rect::Around(position, mark.meaning.room));
-    if (auto* spot = placed.Find<BuildSpot>()) spot->SetTownHallLevelToBuild(mark.townHallLevel);
+    if (BuildSpot* spot = _spots.emplace_back(placed.Find<BuildSpot>()))
+      spot->SetTownHallLevelToBuild(mark.townHallLevel);
     if (LevelMap::IsSpawnCircle(mark.symbol)) spawnPoints[mark.symbol] = &placed.Get<SubWaveSpawnPoint>();
   }
   std::multimap<int, const ScatterRule*> rules;

@@ -9,9 +9,11 @@
 #include "level/layout/decor_scatter.h"
 #include "level/layout/level_map.h"
 #include "level/layout/night_plan.h"
+#include "level/layout/spot_name.h"
 
 namespace bk {
 
+class BuildSpot;
 class LevelOutlineCreator;
 class TileMap;
 
@@ -22,6 +24,8 @@ class LevelLayout final : public Component {
   const LevelMap::Legend& GetLegend() const { return _legend; }
   const LevelMap& Map() const { return _rows; }
   const std::vector<NightPlan>& Nights() const { return _nights; }
+  /// Once the level is created.
+  BuildSpot& Spot(SpotName name) const { return *_spots.at(name.MarkIndex()); }
 
  private:
   int CreationOrder() const override;
@@ -43,6 +47,9 @@ class LevelLayout final : public Component {
   LevelMap::Legend _legend;
   LevelMap _rows;
   std::vector<NightPlan> _nights;
+
+  /// One for each of the map's marks; none for a mark that is no build spot.
+  std::vector<Ref<BuildSpot>> _spots;
 
   AUTHORED(LevelLayout, Component, _ground, _shore, _decor, _outline, _bridges, _scatter, _seed, _legend, _rows,
            _nights)

@@ -9,6 +9,7 @@
 #include "meta/gear/gear_selectors.h"
 #include "meta/gear/stat_change_text_effect.h"
 #include "meta/training/player_training_stat_data.h"
+#include "meta/tutorial/main_menu_tutorial_canvas_ui.h"
 
 namespace bk {
 namespace {
@@ -40,6 +41,9 @@ void EquipGearMenuCanvasUI::OnEnable() {
   OnClickGearCategory(0);
   UpdateTotals();
   UpdateTrainingIcon();
+  if (auto* tutorial = MainMenuTutorialCanvasUI::Running()) {
+    tutorial->StartGearInstanceButtonStep(_inventory->ButtonOf(*tutorial->GetGearInstance()));
+  }
 }
 
 void EquipGearMenuCanvasUI::OnDisable() {

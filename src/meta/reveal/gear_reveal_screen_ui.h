@@ -12,6 +12,7 @@ namespace bk {
 class GearRevealScreenUI : public RevealScreenUI {
  protected:
   void SetGear(const std::shared_ptr<GearInstance>& gear);
+  GearButtonUI& GearButton() const { return *_gearButton; }
 
  private:
   Ref<GearButtonUI> _gearButton;

@@ -3,6 +3,7 @@
 #include "engine/content/register.h"
 #include "meta/shop/loot_box_container_ui.h"
 #include "meta/shop/loot_box_price_ui.h"
+#include "meta/tutorial/main_menu_tutorial_canvas_ui.h"
 
 namespace bk {
 
@@ -19,6 +20,10 @@ void OpenLootBoxScreenUI::Setup(LootBoxContainerUI& offer, const std::shared_ptr
   _lootBoxPrice->Show(chest);
   SetAnimation(chest.OpenAnimationFrames(), chest.OpenAnimationFps(), chest.ShowGearFrameIndex());
   SetGear(gear);
+  if (MainMenuTutorialCanvasUI::Running()) {
+    GearButton().GetButton().SetInteractable(false);
+    _lootBoxPrice->GetEntity().Hide();
+  }
 }
 
 void OpenLootBoxScreenUI::OnClickBuyNewLootBox() {
@@ -28,6 +33,10 @@ void OpenLootBoxScreenUI::OnClickBuyNewLootBox() {
 void OpenLootBoxScreenUI::OnAnimationPlayed() {
   _chestShineOverlayImage->GetEntity().Show();
   _chestShineTween->Show();
+}
+
+void OpenLootBoxScreenUI::OnClosed() {
+  if (auto* tutorial = MainMenuTutorialCanvasUI::Running()) tutorial->ShowShopBackButtonStep();
 }
 
 }  // namespace bk

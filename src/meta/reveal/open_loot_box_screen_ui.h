@@ -15,6 +15,7 @@ class OpenLootBoxScreenUI final : public GearRevealScreenUI {
 
  private:
   void OnAnimationPlayed() override;
+  void OnClosed() override;
 
   Ref<Image> _backgroundScreenImage;
   Picture _goldChestBackgroundScreenSprite;

@@ -44,6 +44,7 @@ void RevealScreenUI::SkipAnimation() {
 }
 
 void RevealScreenUI::Destroy() {
+  OnClosed();
   GetEntity().Destroy();
   AudioManager::Instance().PlayOneShotSoundManaged(UiSound::BackClick);
 }

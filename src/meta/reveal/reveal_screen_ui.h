@@ -18,6 +18,8 @@ class RevealScreenUI : public Component {
   void SetAnimation(std::vector<Picture> frames, float fps, int revealFrameIndex);
   /// The last frame is up, by playing or by skipping.
   virtual void OnAnimationPlayed() {}
+  /// The player has tapped it away.
+  virtual void OnClosed() {}
 
  private:
   void OnEnable() override { ShowFrame(0); }

@@ -4,6 +4,7 @@
 #include "core/utilities/my_utilities.h"
 #include "engine/base/random.h"
 #include "engine/content/register.h"
+#include "meta/tutorial/main_menu_tutorial_canvas_ui.h"
 
 namespace bk {
 
@@ -38,6 +39,7 @@ const LootBoxData::LootTier& LootBoxData::DrawLootTier() const {
 }
 
 std::shared_ptr<GearInstance> LootBoxData::DrawGear() {
+  if (const auto* tutorial = MainMenuTutorialCanvasUI::Running()) return tutorial->GetGearInstance();
   GearData& kind = *Random::Pick(GameManager::Instance().GearDataDB());
   const bool isPityDue = _hasPityDrop && --_opensLeftUntilPityDrop <= 0;
   const int tier = isPityDue ? _pityDropTier : DrawLootTier().tier;

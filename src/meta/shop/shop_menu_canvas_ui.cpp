@@ -5,6 +5,7 @@
 
 #include "core/utilities/lists.h"
 #include "engine/content/register.h"
+#include "meta/tutorial/main_menu_tutorial_canvas_ui.h"
 
 namespace bk {
 
@@ -12,6 +13,10 @@ REGISTER_TYPE(ShopMenuCanvasUI, OnClickGoToSection)
 
 void ShopMenuCanvasUI::OnCreate() {
   _scrollRect->OnValueChanged.Subscribe(this, [this] { SelectSectionNavigationButton(GetCurrentSectionIndex()); });
+}
+
+void ShopMenuCanvasUI::OnEnable() {
+  if (!MainMenuTutorialCanvasUI::Running()) OnClickGoToSection(0);
 }
 
 void ShopMenuCanvasUI::OnClickGoToSection(int index) {

@@ -16,7 +16,7 @@ class ShopMenuCanvasUI final : public Component {
 
  private:
   void OnCreate() override;
-  void OnEnable() override { OnClickGoToSection(0); }
+  void OnEnable() override;
 
   /// The section nearest the middle of the view; of two, the earlier. -1 when there are none.
   int GetCurrentSectionIndex() const;

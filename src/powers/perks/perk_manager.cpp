@@ -42,7 +42,9 @@ void PerkManager::OnCreate() {
 void PerkManager::FillPoolsFromDatabase() {
   for (std::size_t i = 0; i < _rarities.size(); ++i) _rarities[i].SetDrawWeight(_fullGameDrawWeights.at(i));
   for (const Ref<PerkData>& data : GameManager::Instance().PerkDB()) {
-    _rarities.at(data->RarityIndex()).PerkDatas().push_back(data);
+    // A replay of the tutorial's level starts from that level's own pools, and no card may come twice in a draw.
+    auto& pool = _rarities.at(data->RarityIndex()).PerkDatas();
+    if (IndexOf(pool, data) < 0) pool.push_back(data);
   }
 }
 

@@ -1,0 +1,137 @@
+#include "meta/tutorial/main_menu_tutorial_canvas_ui.h"
+
+#include "core/state/game_manager.h"
+#include "core/utilities/lists.h"
+#include "core/widgets/currency_container_ui.h"
+#include "engine/content/register.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "meta/gear/gear_button_ui.h"
+#include "meta/gear/gear_popup_ui.h"
+#include "meta/shop/shop_menu_canvas_ui.h"
+
+namespace bk {
+
+REGISTER_TYPE(MainMenuTutorialCanvasUI, IntroStepComplete)
+
+MainMenuTutorialCanvasUI* MainMenuTutorialCanvasUI::Running() {
+  MainMenuTutorialCanvasUI* tutorial = TryInstance();
+  return tutorial && tutorial->IsTutorial() ? tutorial : nullptr;
+}
+
+void MainMenuTutorialCanvasUI::OnFirstFrame() {
+  const GameManager& game = GameManager::Instance();
+  _isTutorial = game.WonChapterLevelFirstTime && game.ChapterReachedIndex() == 0 && game.LevelReachedIndex() == 1;
+  if (!_isTutorial) return;
+  _darkBackgroundImage->Show();
+  RunAfter(_introDelay, [this] {
+    _introPopup->Show();
+    _introCurrencyContainer->Setup(CurrencyType::BronzeChestKey, 1);
+  });
+}
+
+void MainMenuTutorialCanvasUI::OnLateFrame() {
+  // A screen that has only just opened may still be settling, and a window can change its shape.
+  if (!_currentHighlightedRectTransform || !_highlightedOriginal) return;
+  _currentHighlightedRectTransform->GetEntity().SetPosition(_highlightedOriginal->Position());
+}
+
+void MainMenuTutorialCanvasUI::IntroStepComplete() {
+  _introPopup->Hide();
+  ShowShopButtonStep();
+}
+
+void MainMenuTutorialCanvasUI::ShowShopButtonStep() {
+  SpawnRectTransformToHighlight(_mainMenuShopButton, DarkImage()).AddListener(this, [this] {
+    Run(ShowBuyBronzeChestButtonStep());
+  });
+}
+
+Sequence MainMenuTutorialCanvasUI::ShowBuyBronzeChestButtonStep() {
+  // The shop can only be scrolled once it has been laid out, and shouldn't be seen to jump.
+  _shopMenuCanvasUI->GetCanvasGroup().SetAlpha(0);
+  co_await EndOfFrame();
+  _shopMenuCanvasUI->OnClickGoToSection(_chestSectionIndex);
+  _shopMenuCanvasUI->GetCanvasGroup().SetAlpha(1);
+  SpawnRectTransformToHighlight(_buyBronzeChestButton, DarkImage()).AddListener(this, [this] {
+    _darkBackgroundImage->Hide();
+    // A change of language runs the tutorial again, with its key already spent.
+    const bool bought = IndexOf(GameManager::Instance().OwnedGear(), _gearInstance) >= 0;
+    if (!bought) End();
+  });
+}
+
+void MainMenuTutorialCanvasUI::ShowShopBackButtonStep() {
+  _darkBackgroundImage->Show();
+  SpawnRectTransformToHighlight(_shopBackButton, DarkImage())
+      .AddListener(this, &MainMenuTutorialCanvasUI::ShowMainMenuGearButtonStep);
+}
+
+void MainMenuTutorialCanvasUI::ShowMainMenuGearButtonStep() {
+  SpawnRectTransformToHighlight(_mainMenuGearButton, DarkImage());
+}
+
+void MainMenuTutorialCanvasUI::StartGearInstanceButtonStep(GearButtonUI* button) {
+  Run(ShowGearInstanceButtonStep(button));
+}
+
+Sequence MainMenuTutorialCanvasUI::ShowGearInstanceButtonStep(Ref<GearButtonUI> button) {
+  co_await EndOfFrame();
+  if (!button) {
+    End();
+    co_return;
+  }
+  // The button itself is lifted, since a copy would know neither its item nor its listeners.
+  Entity& item = button->GetEntity();
+  button->GetButton().AddListener(this, [this, button, grid = Ref(item.Parent()), place = item.SiblingIndex()] {
+    button->GetButton().RemoveListeners(this);
+    button->GetEntity().SetParent(grid);
+    button->GetEntity().SetSiblingIndex(place);
+    ClearHighlight();
+    _equipButtonDarkBackgroundImage->Show();
+    Run(ShowEquipGearButtonStep());
+  });
+  item.SetParent(_darkBackgroundImage);
+  PointAt(item, _gearButtonArrow);
+}
+
+Sequence MainMenuTutorialCanvasUI::ShowEquipGearButtonStep() {
+  co_await EndOfFrame();
+  GearPopupUI& popup = *GameManager::Instance().SpawnedGearPopup();
+  popup.OnClosed.SubscribeOnce(this, [this] { End(); });
+  SpawnRectTransformToHighlight({popup.EquipButton().Get<RectTransform>(), _equipButtonArrow},
+                                *_equipButtonDarkBackgroundImage);
+}
+
+void MainMenuTutorialCanvasUI::End() {
+  _isTutorial = false;
+  ClearHighlight();
+  _darkBackgroundImage->Hide();
+  _equipButtonDarkBackgroundImage->Hide();
+}
+
+Button& MainMenuTutorialCanvasUI::SpawnRectTransformToHighlight(const Highlight& highlight, Entity& darkImage) {
+  const RectTransform& control = *highlight.control;
+  RectTransform& copy = Spawn(control, {&darkImage});
+  copy.SetSize(control.Size());
+  copy.GetEntity().SetPosition(control.Position());
+  _highlightedOriginal = highlight.control;
+  _currentHighlightedRectTransform = copy;
+  PointAt(copy.GetEntity(), highlight.arrow);
+
+  auto& button = copy.Get<Button>();
+  button.AddListener(this, &MainMenuTutorialCanvasUI::ClearHighlight);
+  return button;
+}
+
+void MainMenuTutorialCanvasUI::PointAt(Entity& control, const ArrowHintUI::Motion& motion) {
+  _spawnedClickIndicator = _clickIndicatorPrefab.SpawnUnder(control);
+  _spawnedClickIndicator->Setup(motion);
+}
+
+void MainMenuTutorialCanvasUI::ClearHighlight() {
+  if (const auto arrow = std::exchange(_spawnedClickIndicator, {})) arrow->GetEntity().Destroy();
+  if (const auto copy = std::exchange(_currentHighlightedRectTransform, {})) copy->GetEntity().Destroy();
+}
+
+}  // namespace bk
