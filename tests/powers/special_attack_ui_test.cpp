@@ -7,8 +7,6 @@ namespace bk {
 
 /// Has the phases and no effect.
 class IdleSpecialAttack final : public SpecialAttack {
-  std::string GetTierDisplayDescription(int /*tier*/) const override { return {}; }
-
   AUTHORED(IdleSpecialAttack, SpecialAttack)
 };
 REGISTER_TYPE(IdleSpecialAttack)
