@@ -1,0 +1,67 @@
+#include "powers/abilities/town/heal_nearby_units_ability.h"
+
+#include <algorithm>
+
+#include "combat/effects/text_move_up_canvas_ui.h"
+#include "combat/troops/player_rally.h"
+#include "combat/troops/player_unit.h"
+#include "engine/content/register.h"
+#include "engine/render/sprite.h"
+#include "level/waves/wave_manager.h"
+#include "powers/shared/hero_amounts.h"
+#include "powers/shared/nearby_troops.h"
+#include "powers/specials/special_attack.h"
+
+namespace bk {
+namespace {
+
+constexpr float kRingSeconds = 0.4F;
+
+}  // namespace
+
+REGISTER_TYPE(HealNearbyUnitsAbility)
+
+Placeholders HealNearbyUnitsAbility::GetPlaceholders() const {
+  return {{"interval", _interval}, {"healPct", _healMultiplier, kAsPct}};
+}
+
+void HealNearbyUnitsAbility::SetUp() {
+  PeriodicAbility::SetUp();
+  WaveManager::Instance().OnWaveWon.Subscribe(this, [this] { _healAreaEffect->GetEntity().Hide(); });
+  SpecialAttack* special = TheHero().SpawnedSpecialAttack();
+  if (special && Current(_healsOnSpecialAttack))
+    special->OnSpecialAttackActivated.Subscribe(this, [this] { ActNow(); });
+}
+
+void HealNearbyUnitsAbility::Act() {
+  for (const PlayerUnit* troop : GatherTroops()) {
+    HealthSystem& health = troop->GetHealthSystem();
+    if (health.IsAlive() && !health.IsFull())
+      HealWithPopup(health, health.MaxHealth() * Current(_healMultiplier), _textEffectPrefab);
+  }
+  ShowRing();
+}
+
+std::vector<PlayerUnit*> HealNearbyUnitsAbility::GatherTroops() const {
+  std::vector<PlayerUnit*> troops = TroopsNearHero(_radius, _playerUnitLayerMask);
+  if (!Current(_healsFollowers)) return troops;
+  for (PlayerUnit* follower : TheHero().Get<PlayerRally>().PlayerUnits()) {
+    if (follower && std::ranges::find(troops, follower) == troops.end()) troops.push_back(follower);
+  }
+  return troops;
+}
+
+void HealNearbyUnitsAbility::ShowRing() {
+  Entity& ring = _healAreaEffect->GetEntity();
+  const auto spread = [this, &ring](float t) {
+    ring.SetLocalScale(2 * _radius * Eased(Ease::OutCubic, t));
+    _healAreaEffect->SetAlpha(1 - Eased(Ease::OutQuad, t));
+  };
+  spread(0);
+  ring.SetPosition(TheHero().Position());
+  ring.Show();
+  _ringTween.Kill();
+  _ringTween = Tween(*this, kRingSeconds, spread).WithEase(Ease::Linear).OnComplete([&ring] { ring.Hide(); });
+}
+
+}  // namespace bk
