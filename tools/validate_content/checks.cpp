@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/state/game_manager.h"
 #include "engine/content/content.h"
 #include "platform/log.h"
 
@@ -20,6 +21,11 @@ void Attempt(const std::function<void()>& step) {
     static std::set<std::string> reported;
     if (reported.emplace(error.what()).second) Log::Error("{}", error.what());
   }
+}
+
+GameManager& Game() {
+  static GameManager& game = Content::LoadTemplate<GameManager>("GameDependencies").Spawn();
+  return game;
 }
 
 std::vector<std::string> SceneNames() {

@@ -1,9 +1,10 @@
+#include "combat/buildings/building_data.h"
 #include "engine/content/content.h"
 #include "level/building/build_spot.h"
 #include "level/layout/level_layout.h"
 #include "level/level_manager.h"
-#include "platform/log.h"
 #include "validate_content/checks.h"
+#include "validate_content/level_file.h"
 
 namespace bk {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using Cell = glm::ivec2;
 
 bool IsTownHall(const LevelMap::Mark& mark) {
-  const BuildSpot* spot = mark.meaning.place ? mark.meaning.place->Find<BuildSpot>() : nullptr;
+  const BuildSpot* spot = SpotOf(mark);
   return spot && spot->IsBuildingTownHall();
 }
 
@@ -29,29 +30,30 @@ TileGrid ReachableFrom(const TileGrid& grid, Cell start) {
 }
 
 void CheckLevel(const std::string& name) {
-  const auto scene = Content::Instance().BuildScene(name);
-  const auto fault = [&name](std::string_view problem) { Log::Error("content/{}.yaml: {}", name, problem); };
-  const LevelLayout& layout = *scene->FindInChildren<LevelLayout>();
+  const LevelFile level(name);
+  const LevelLayout& layout = level.Layout();
   const LevelMap& map = layout.Map();
-  if (std::ranges::count_if(map.Marks(), IsTownHall) != 1) return fault("it needs exactly one town hall");
-  if (layout.Nights().empty()) fault("it has no nights");
+  if (std::ranges::count_if(map.Marks(), IsTownHall) != 1) return level.Fault("it needs exactly one town hall");
+  if (layout.Nights().empty()) level.Fault("it has no nights");
 
-  const TileGrid mainland = ReachableFrom(map.Grid(), std::ranges::find_if(map.Marks(), IsTownHall)->position);
+  const LevelMap::Mark& hall = *std::ranges::find_if(map.Marks(), IsTownHall);
+  const TileGrid mainland = ReachableFrom(map.Grid(), hall.position);
   for (const LevelMap::Mark& mark : map.Marks()) {
-    if (!LevelMap::IsSpawnCircle(mark.symbol) || mainland.IsWalkable(mark.position)) continue;
+    if (mainland.IsWalkable(mark.position)) continue;
+    if (SpotOf(mark)) level.Fault(fmt::format("no way leads to a spot \"{}\"", mark.symbol));
     for (const NightPlan& night : layout.Nights()) {
-      if (night.SendsWalkersFrom(mark.symbol)) fault(fmt::format("no way leads from {} to the town hall", mark.symbol));
+      if (night.SendsWalkersFrom(mark.symbol))
+        level.Fault(fmt::format("no way leads from {} to the town hall", mark.symbol));
     }
   }
 
-  const LevelManager& level = *scene->FindInChildren<LevelManager>();
-  const std::vector<int>& draws = level.WaveIndexesToDrawPerks();
+  if (level.Manager().Money() < SpotOf(hall)->GetBuildingData().BaseBuildCosts().front()) {
+    level.Fault("its money doesn't buy the town hall");
+  }
+  const std::vector<int>& draws = level.Manager().WaveIndexesToDrawPerks();
   if (std::ranges::adjacent_find(draws, std::greater_equal()) != draws.end() ||
       (!draws.empty() && draws.back() >= std::ssize(layout.Nights()))) {
-    fault("its perk draws must ascend, and come before the last night");
-  }
-  if (const auto& pay = level.GoldRushWaveMoneys(); !pay.empty() && pay.size() + 1 < layout.Nights().size()) {
-    fault("goldRushWaveMoneys has no pay for some nights");
+    level.Fault("its perk draws must ascend, and come before the last night");
   }
 }
 

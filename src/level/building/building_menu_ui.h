@@ -22,6 +22,9 @@ class BuildingMenuUI final : public Component {
   /// The spot that it is, or last was, about.
   BuildSpot* GetBuildSpot() const { return _buildSpot; }
 
+  /// The most options that it can show.
+  int SlotCount() const { return static_cast<int>(_buildingOptionPositions.size()); }
+
   void SetupSelectBuildingOptions(BuildSpot& spot, std::vector<BuildingOption> options, int price);
   void SetupShowBuildingStats(BuildSpot& spot, const Building& building);
 

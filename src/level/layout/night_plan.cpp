@@ -58,6 +58,11 @@ NightPlan NightPlan::FromContent(const Node& node, Binder& binder) {
   return night;
 }
 
+bool NightPlan::Sends(const EnemyUnitData& kind) const {
+  const auto isOfKind = [&kind](const UnitBatch& batch) { return &batch.GetEnemyUnitData() == &kind; };
+  return std::ranges::any_of(_groups, [&](const Group& group) { return std::ranges::any_of(group.batches, isOfKind); });
+}
+
 bool NightPlan::SendsWalkersFrom(char spawnCircle) const {
   const auto walks = [](const UnitBatch& batch) {
     return !LayerMask::Named("FlyingEnemy").Contains(batch.GetEnemyUnitData().Prefab().Root().Layer());

@@ -14,6 +14,7 @@ class NightPlan {
   static NightPlan FromContent(const Node& node, Binder& binder);
 
   Wave MakeWave(const std::map<char, SubWaveSpawnPoint*>& spawnPoints) const;
+  bool Sends(const EnemyUnitData& kind) const;
   /// Whether it has enemies that can't fly start from this circle.
   bool SendsWalkersFrom(char spawnCircle) const;
 

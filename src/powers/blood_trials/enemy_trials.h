@@ -79,6 +79,8 @@ class EnemiesRegenerateHealth final : public BloodTrial {
 class EnemyUnitReplacedBy final : public BloodTrial {
  public:
   std::string GetDescription() const override;
+  const EnemyUnitData& EnemyToReplace() const { return *_enemyToReplace; }
+  const EnemyUnitData& ReplacementUnit() const { return *_replacementUnit; }
 
  private:
   void OnFirstFrame() override;

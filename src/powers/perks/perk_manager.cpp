@@ -18,8 +18,6 @@ namespace bk {
 
 namespace {
 
-constexpr std::size_t kCardsPerDraw = 3;
-
 const std::vector<int>& DrawNights() { return LevelManager::Instance().WaveIndexesToDrawPerks(); }
 
 void RemoveOne(std::vector<Ref<PerkData>>& list, const PerkData* data) {
@@ -130,7 +128,7 @@ std::vector<Ref<PerkData>> PerkManager::Candidates(int rarityIndex) const {
 void PerkManager::DrawFrom(int rarityIndex) {
   _drawnRarityIndex = rarityIndex;
   std::vector<Ref<PerkData>> candidates = Candidates(rarityIndex);
-  while (_currentDrawnPerkDatas.size() < kCardsPerDraw && !candidates.empty()) {
+  while (CountOf(_currentDrawnPerkDatas) < kCardsPerDraw && !candidates.empty()) {
     RemoveOne(candidates, _currentDrawnPerkDatas.emplace_back(Random::Pick(candidates)));
   }
 }

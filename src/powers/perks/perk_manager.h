@@ -26,6 +26,8 @@ class PerkManager final : public Component, public Singleton<PerkManager> {
     Perk& perk;
   };
 
+  static constexpr int kCardsPerDraw = 3;
+
   /// Whether the coming night has a draw before it that the player hasn't answered yet.
   bool CheckIfPerkSelection() const;
   /// -1 when no draw is left.
