@@ -7,6 +7,7 @@
 #include "common/bot/island.h"
 #include "common/bot/phase.h"
 #include "common/bot/town_plan.h"
+#include "common/bot/tutorial.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
@@ -47,26 +48,6 @@ void CloseMenu(Driver& driver) {
   if (Menu().IsLive()) driver.DragView({0, 60});
 }
 
-/// Selects the hero or a troop's group, and sends it to open ground near the place.
-void Post(Driver& driver, Entity& unit, Vec2 place) {
-  const auto isSelected = [] { return LevelManager::Instance().CurrentSelectedUnit() != nullptr; };
-  for (int tries = 0; tries < 2 && !isSelected(); ++tries) {
-    TapThing(driver, unit);
-    CloseMenu(driver);
-  }
-  if (!isSelected()) return;
-  driver.LookAt(place);
-  std::vector<Vec2> places = PointsOver(Rect::Around(place, Vec2(2)));
-  std::ranges::copy(PointsOver(Rect::Around(place, Vec2(4))), back_inserter(places));
-  std::erase_if(places, [place](Vec2 point) {
-    const LayerMask obstacles = LayerMask::Named("Obstacle");
-    return Physics::OverlapPoint(point, UnitAreas() | BuildingAreas() | obstacles) ||
-           Physics::LineCast(place, point, obstacles);
-  });
-  if (!driver.TapWorld(places)) TapThing(driver, unit);
-  CloseMenu(driver);
-}
-
 /// Each group goes to the front that is worst off so far, and the hero to the one that is attacked first.
 void PostDefenders(Driver& driver) {
   std::vector<Threat> threats = Island().Threats();
@@ -82,9 +63,9 @@ void PostDefenders(Driver& driver) {
     // Flyers are awaited on firm ground, and those who shoot stand behind those who don't.
     const auto front = std::ranges::find(worst.route, worst.front);
     const auto stepsBack = std::min<std::ptrdiff_t>(shoots ? 2 : 0, worst.route.end() - front - 1);
-    Post(driver, troop.GetEntity(), front[stepsBack]);
+    Post(driver, troop.GetEntity(), [&] { return front[stepsBack]; });
   }
-  Post(driver, LevelManager::Instance().GetPlayer().GetEntity(), firstFront);
+  Post(driver, LevelManager::Instance().GetPlayer().GetEntity(), [&] { return firstFront; });
 }
 
 }  // namespace
@@ -97,6 +78,7 @@ void AwaitMorning(Driver& driver) {
 }
 
 void SpendDay(Driver& driver, const std::string& shunned) {
+  if (LevelManager::Instance().IsTutorial()) return FollowTutorialDay(driver);
   const Island island;
   std::set<const BuildSpot*> outOfReach;
   while (const auto purchase = NextPurchase(island, shunned, outOfReach)) {
@@ -119,6 +101,26 @@ bool Buy(Driver& driver, BuildSpot& spot, int option) {
   driver.Tap("Buy");
   if (Menu().IsLive()) throw Stuck("the menu doesn't sell " + spot.GetEntity().Path());
   return true;
+}
+
+void Post(Driver& driver, Entity& unit, const std::function<Vec2()>& choosePlace) {
+  const auto isSelected = [] { return LevelManager::Instance().CurrentSelectedUnit() != nullptr; };
+  for (int tries = 0; tries < 2 && !isSelected(); ++tries) {
+    TapThing(driver, unit);
+    CloseMenu(driver);
+  }
+  if (!isSelected()) return;
+  const Vec2 place = choosePlace();
+  driver.LookAt(place);
+  std::vector<Vec2> places = PointsOver(Rect::Around(place, Vec2(2)));
+  std::ranges::copy(PointsOver(Rect::Around(place, Vec2(4))), back_inserter(places));
+  std::erase_if(places, [place](Vec2 point) {
+    const LayerMask obstacles = LayerMask::Named("Obstacle");
+    return Physics::OverlapPoint(point, UnitAreas() | BuildingAreas() | obstacles) ||
+           Physics::LineCast(place, point, obstacles);
+  });
+  if (!driver.TapWorld(places)) TapThing(driver, unit);
+  CloseMenu(driver);
 }
 
 }  // namespace bk::bot

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "engine/base/math.h"
 
 namespace bk {
 
@@ -19,6 +22,8 @@ void StartNight(Driver& driver);
 
 /// Buys through the building menu. False if the spot can't be got at.
 bool Buy(Driver& driver, BuildSpot& spot, int option);
+/// Selects the hero or a troop's group, and then sends it to open ground near the chosen place.
+void Post(Driver& driver, Entity& unit, const std::function<Vec2()>& choosePlace);
 
 }  // namespace bot
 }  // namespace bk

@@ -3,6 +3,7 @@
 #include "common/bot/driver.h"
 #include "common/bot/gear.h"
 #include "common/bot/phase.h"
+#include "common/bot/tutorial.h"
 #include "common/bot/upgrades.h"
 #include "common/sight.h"
 #include "core/state/game_manager.h"
@@ -13,10 +14,11 @@ void ReachMap(Driver& driver) {
   driver.Await("the main menu", [&driver] { return !driver.TryTap("Panel/Continue") && Sight::Find("MenuRoot"); });
   // Announcements take a moment to come up.
   driver.Pause(1);
+  FollowMenuTutorial(driver);
   driver.Await("the map", [&driver] {
     Entity* play = Sight::Find("QuickPlayButton");
     if (play && Sight::Reach(*play)) return true;
-    if (!driver.TryTap("NoButton")) driver.TryTap("YesButton");
+    if (!driver.TryTap("BackButton") && !driver.TryTap("NoButton")) driver.TryTap("YesButton");
     return false;
   });
 }

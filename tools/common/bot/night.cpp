@@ -6,6 +6,7 @@
 #include "common/bot/driver.h"
 #include "common/bot/phase.h"
 #include "common/bot/rider.h"
+#include "common/bot/tutorial.h"
 #include "engine/base/clock.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
@@ -38,7 +39,10 @@ NightReport RideOutNight(Driver& driver, const std::function<Vec2()>& steer) {
   NightReport report;
   for (bool wasGhost = false; CurrentPhase() == Phase::Night;) {
     if (report.seconds > kLongestNight) throw Stuck("the night doesn't end:" + Stragglers());
-    if (Time::Scale() == 0) throw Stuck("the game stands still in the night");
+    if (Time::Scale() == 0) {
+      if (hands.IsDown(kThumb)) hands.Up(kThumb);
+      driver.Await("the night to go on", [&driver] { return DismissSteward(driver); });
+    }
     const Vec2 way = steer();
     // A marker may lie under the thumb, so it is put down again whenever the hero doesn't answer.
     if (hands.IsDown(kThumb) && way != Vec2(0) && !level.GetPlayer().IsMoving()) hands.Up(kThumb);
