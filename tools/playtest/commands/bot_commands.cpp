@@ -48,6 +48,23 @@ const Command kLevel("bot-level [without KIND]", "The bot plays the open level t
                        Print(bot::PlayLevel(driver, words.Take("without") ? words.Next() : ""));
                      }));
 
+void Win(Play& play, Words& words) {
+  const std::string name = words.Next();
+  Driver driver(play.Game());
+  for (int attempts = words.Integer(); attempts > 0; --attempts) {
+    bot::ReachMap(driver);
+    Words level(name);
+    Command::Named("level").run(play, level);
+    const bot::LevelReport report = bot::PlayLevel(driver);
+    Print(report);
+    if (report.won) return;
+  }
+  throw PlayFailure("the bot lost every time");
+}
+
+const Command kWin("bot-win NAME ATTEMPTS", "From the menu or a level's end, the bot plays that level until it wins.",
+                   Win);
+
 const Command kMenu("bot-menu", "The bot goes to the map, and spends what it has.", WithBot([](Driver& driver, Words&) {
                       bot::ReachMap(driver);
                       bot::SpendEarnings(driver);

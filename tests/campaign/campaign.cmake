@@ -1,0 +1,40 @@
+# The tests of the label `campaign`: the bot plays every level, each in a test of its own. See docs/balance.md.
+
+# bk_add_campaign_test(<template> <level>), with the template's other @variables@ set.
+function(bk_add_campaign_test template level)
+  set(play ${PROJECT_BINARY_DIR}/campaign/${template}-${level}.play)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${template}.play.in ${play} @ONLY)
+  add_test(NAME campaign.${template}.${level} COMMAND playtest ${play})
+  set_tests_properties(campaign.${template}.${level} PROPERTIES LABELS campaign TIMEOUT 900)
+endfunction()
+
+# Where in the campaign a player is expected to take on each gold-rush level.
+set(reached_by_rush-1 1-4)
+set(reached_by_rush-2 2-1)
+set(reached_by_rush-3 2-4)
+set(reached_by_rush-4 3-1)
+set(reached_by_rush-5 3-5)
+set(reached_by_rush-6 4-3)
+
+if(BK_SANITIZE)
+  # Twenty times as slow, so only the level that has the most kinds of enemy.
+  set(levels 4-6)
+else()
+  file(GLOB levels CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/content/levels content/levels/*.yaml)
+  list(TRANSFORM levels REPLACE "\\.yaml$" "")
+  # The tutorial is played as part of the whole.
+  list(REMOVE_ITEM levels 1-1)
+  add_test(NAME campaign.whole COMMAND playtest --campaign)
+  set_tests_properties(campaign.whole PROPERTIES LABELS campaign TIMEOUT 900 COST 100)
+  foreach(level 2-6 3-6 4-6)
+    bk_add_campaign_test(unarmed ${level})
+  endforeach()
+endif()
+
+foreach(level IN LISTS levels)
+  set(reached ${level})
+  if(DEFINED reached_by_${level})
+    set(reached ${reached_by_${level}})
+  endif()
+  bk_add_campaign_test(level ${level})
+endforeach()
