@@ -30,7 +30,7 @@ class MenuTutorialTest : public MenuFixture {
 TEST_F(MenuTutorialTest, StartsOnlyAfterTheFirstWinOfTheFirstLevel) {
   OpenMenuAfterWin(false, 1);
   EXPECT_TRUE(IsOver());
-  OpenMenuAfterWin(true, 0);
+  OpenMenuAfterWin(true, 2);
   EXPECT_TRUE(IsOver());
   OpenMenuAfterWin(true, 1);
   EXPECT_TRUE(Shown("IntroPopup"));

@@ -92,7 +92,7 @@ void PlayerUnitSpawner::Muster() {
 }
 
 PlayerUnit& PlayerUnitSpawner::SpawnUnit() {
-  PlayerUnit& unit = _playerUnitData->Prefab().SpawnAt(ScatterAround(_spawnPoint->Position()));
+  PlayerUnit& unit = _playerUnitData->Prefab().SpawnAt(ScatterAround(_site + _spawnPoint->LocalPosition()));
   unit.SetPlayerUnitSpawner(*this);
   _playerUnits.emplace_back(unit);
   return unit;
@@ -118,7 +118,7 @@ void PlayerUnitSpawner::ShowMarker() {
   PlayerBubbleMarkerUI& marker =
       _playerBubbleMarkerPrefab.SpawnUnder(LevelManagerUI::Instance().MainCanvasRectTransform().GetEntity());
   marker.GetEntity().MoveToFirstSibling();
-  marker.Setup(Position() + Vec2(0, _markerHeight), _playerUnitData->BubbleMarkerIcon(), CurrentSpawnAmount(),
+  marker.Setup(_site + Vec2(0, _markerHeight), _playerUnitData->BubbleMarkerIcon(), CurrentSpawnAmount(),
                *_playerUnits.front());
   _spawnedPlayerBubbleMarker = marker;
 }

@@ -53,6 +53,7 @@ class PlayerUnitSpawner final : public Component {
   void RemoveUnit(const PlayerUnit& unit);
 
  private:
+  void OnCreate() override { _site = Position(); }
   void OnFirstFrame() override;
   void OnFrame() override;
 
@@ -84,6 +85,8 @@ class PlayerUnitSpawner final : public Component {
   bool _bloodTrialCanSpawnReinforcements = true;
   float _reinforcementDamageMultiplier = 1;
 
+  /// Where the building comes to rest. The first troops are raised while it is still dropping.
+  Vec2 _site{0};
   std::vector<Ref<PlayerUnit>> _playerUnits;
   Ref<PlayerBubbleMarkerUI> _spawnedPlayerBubbleMarker;
   float _spawnTimeLeft = 0;

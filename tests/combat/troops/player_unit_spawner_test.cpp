@@ -83,6 +83,14 @@ TEST_F(PlayerUnitSpawnerTest, TwoTapsMoveTheWholeGroupUntilTheNextDawn) {
   EXPECT_TRUE(HasMarker());
 }
 
+TEST_F(PlayerUnitSpawnerTest, TroopsRaisedUnderADroppingBuildingStandWellInFrontOfItsSite) {
+  Build("town-hall");
+  Build("barrack");
+  Frames(2);
+  for (const PlayerUnit* unit : group->PlayerUnits())
+    EXPECT_LT(unit->Position().y, Spot("barrack").Position().y - 1.1F);
+}
+
 TEST_F(PlayerUnitSpawnerTest, AnUpgradeReplacesTheGroupAtOnce) {
   const int before = Size();
   const Ref<PlayerUnit> veteran = First();
