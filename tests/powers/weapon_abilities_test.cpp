@@ -119,6 +119,19 @@ TEST_F(WeaponAbilityTest, LifeStealHealsOnlyAHurtHeroAndShowsTheWholeAmount) {
   EXPECT_TRUE(HeroHealth().IsFull());
 }
 
+TEST_F(WeaponAbilityTest, LifeStealLeavesAHeroWhomHisOwnBlowFelledWithoutHealth) {
+  StartNightWith("vampire-dagger", 6);
+  DrawMelee();
+  HealthSystem& target = Post({0.9F, 0}).GetHealthSystem();
+  target.OnDamageTaken.Subscribe(&target,
+                                 [] { HeroHealth().TakeDamage(MakeHit(HeroHealth().CurrentHealth()), nullptr); });
+  for (int fall = 0; fall < 10; ++fall) {
+    ASSERT_TRUE(RunUntil([] { return Hero().IsGhost(); }));
+    EXPECT_FALSE(HeroHealth().IsAlive());
+    Hero().BecomeNotGhost(1);
+  }
+}
+
 TEST_F(WeaponAbilityTest, GhostWispsNeedTwoEnemiesAndStopAtTheChainLimit) {
   StartNightWith("sword", 1);
   Content::Instance().Provide(

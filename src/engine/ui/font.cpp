@@ -56,6 +56,8 @@ float Font::Advance(char32_t code) {
 }
 
 GlyphBitmap Font::Rasterize(char32_t code, int pixels, float outline) {
+  // The font marks a no-break space with a dot.
+  if (code == U'\u00A0') return {};
   Native& n = *_native;
   FT_Glyph glyph = nullptr;
   if (FT_Set_Pixel_Sizes(n.face, 0, static_cast<FT_UInt>(pixels)) != 0 ||

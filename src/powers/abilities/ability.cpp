@@ -2,15 +2,8 @@
 
 #include "core/utilities/my_utilities.h"
 #include "engine/content/register.h"
-#include "engine/text/number_text.h"
 
 namespace bk {
-namespace {
-
-/// The numbers are what changes from tier to tier, so they stand out from the words.
-std::string Highlighted(float number) { return "<color=#53C53B>" + NumberText(number) + "</color>"; }
-
-}  // namespace
 
 REGISTER_TYPE(Ability)
 
@@ -20,7 +13,7 @@ std::string Ability::GetTierDisplayDescription(int tier) const {
 
   TextArguments arguments;
   for (const Placeholder& placeholder : GetPlaceholders()) {
-    if (const auto value = placeholder.valueAt(tier)) arguments.emplace_back(placeholder.name, Highlighted(*value));
+    if (const auto value = placeholder.valueAt(tier)) arguments.emplace_back(placeholder.name, *value);
   }
   return MyUtilities::GetLocalizedStringSafe(description->second, arguments);
 }

@@ -21,7 +21,7 @@ class Ability : public Component {
   int CurrentTier() const { return _currentTier; }
   void SetCurrentTier(int tier) { _currentTier = tier; }
 
-  /// Asked of the template, so it must work without a level. Its numbers come in colour tags.
+  /// Asked of the template, so it must work without a level.
   virtual std::string GetTierDisplayDescription(int tier) const;
 
  protected:
