@@ -6,12 +6,6 @@
 #include "engine/content/register.h"
 
 namespace bk {
-namespace {
-
-/// Looking for a use means searching a crowd, which is too dear for every frame of a long march.
-constexpr float kSecondsBetweenLooks = 0.25F;
-
-}  // namespace
 
 REGISTER_TYPE(CastingEnemy)
 
@@ -27,11 +21,7 @@ void CastingEnemy::Act() {
 }
 
 Enemy::State CastingEnemy::ChooseState() {
-  if (Time::HasReached(Time::Now(), _spellReadyAt)) {
-    if (IsSpellOfUse()) return State::Cast;
-    _spellReadyAt = Time::Now() + kSecondsBetweenLooks;
-  }
-  return Enemy::ChooseState();
+  return Time::HasReached(Time::Now(), _spellReadyAt) && IsSpellOfUse() ? State::Cast : Enemy::ChooseState();
 }
 
 void CastingEnemy::ChangeState(State state) {

@@ -32,7 +32,8 @@ void Unit::OnCreate() {
   _materialHandler = Get<MaterialHandler>();
 
   _healthSystem->OnDamageTaken.Subscribe(this, &Unit::ReactToHit);
-  _healthSystem->OnHealthDepleted.Subscribe(this, &Unit::Die);
+  // It lingers until the frame ends, long enough to be healed and struck down again.
+  _healthSystem->OnHealthDepleted.SubscribeOnce(this, &Unit::Die);
 }
 
 void Unit::OnFirstFrame() { _nextGetTargetTime = Time::Now() + Random::Range(0, _getTargetInterval); }

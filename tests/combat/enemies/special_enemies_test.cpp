@@ -41,6 +41,9 @@ TEST_F(SpecialEnemiesTest, AnExploderThatIsKilledHitsAllInItsBlastOnce) {
   const Enemy& comrade = Foe("marcher", {0, 1});
   Enemy& imp = Foe("fuse-imp");
   Kill(imp.GetHealthSystem());
+  // As a healer and a second arrow may do within the same frame.
+  imp.GetHealthSystem().HealFully();
+  Kill(imp.GetHealthSystem());
   EXPECT_EQ(near.MaxHealth() - near.CurrentHealth(), imp.GetDamage().BaseDamage());
   EXPECT_TRUE(far.IsFull());
   EXPECT_TRUE(comrade.GetHealthSystem().IsFull());
