@@ -43,7 +43,7 @@ class Building : public Component {
   /// The one number that a saved level keeps beside the builds (its "NightsSurvived"): a mill's count, a market's or a
   /// mine's income, whether an altar is armed.
   virtual int SaveForLevelSession() const { return 0; }
-  /// Takes that number back, once the saved builds have been repeated.
+  /// Takes that number back, once the saved builds have been repeated. It has passed `CanHaveSaved`.
   virtual void LoadFromLevelSession(int /*nightsSurvived*/) {}
 
   HealthSystem& GetHealthSystem() const { return *_healthSystem; }

@@ -31,7 +31,7 @@ void Market::ApplyLevel(int /*selectedBuildingOptionIndex*/) {
 }
 
 void Market::LoadFromLevelSession(int income) {
-  SetIncome(std::clamp(income, Blueprint().BaseIncome, Blueprint().MaxIncome));
+  SetIncome(income);
   ShowLookOf(Income());
   FitCollidersToIncome();
 }

@@ -28,7 +28,7 @@ void Mill::ApplyLevel(int /*selectedBuildingOptionIndex*/) {
 }
 
 void Mill::LoadFromLevelSession(int nightsSurvived) {
-  SetNightsSurvived(std::max(0, nightsSurvived));
+  SetNightsSurvived(nightsSurvived);
   ShowField();
 }
 
