@@ -17,6 +17,7 @@ Play::Play(HeadlessGame::Options options, std::filesystem::path shots)
 void Play::RunScript(const std::filesystem::path& file) {
   std::ifstream script(file);
   if (!script) throw PlayFailure("Can't read " + file.string());
+  _scriptFolder = file.parent_path();
   int number = 0;
   for (std::string line; std::getline(script, line);) {
     ++number;

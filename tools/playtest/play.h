@@ -28,6 +28,7 @@ class Play {
   /// For the next start.
   HeadlessGame::Options& Options() { return _options; }
   const std::filesystem::path& ShotsFolder() const { return _shots; }
+  const std::filesystem::path& ScriptFolder() const { return _scriptFolder; }
 
   /// Kills the running game, if there is one, and starts it anew.
   void Start();
@@ -47,6 +48,7 @@ class Play {
  private:
   HeadlessGame::Options _options;
   std::filesystem::path _shots;
+  std::filesystem::path _scriptFolder;
   std::vector<std::string> _allowedErrors;
   std::optional<std::string> _firstError;
   LogListener _listener;

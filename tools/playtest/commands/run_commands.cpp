@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "common/sight.h"
 #include "engine/base/clock.h"
 #include "engine/render/screen.h"
@@ -18,6 +20,15 @@ const Command kPreference("preference KEY VALUE", "Stores a preference for the n
                             const std::string key = words.Next();
                             platform::Platform(play.Options().platform).GetPreferences().SetString(key, words.Next());
                           });
+
+const Command kStandIn("stand-in PATH FILE", "From the next start, a file beside the script replaces one of content/.",
+                       [](Play& play, Words& words) {
+                         const std::string path = words.Next();
+                         const auto name = play.ScriptFolder() / words.Next();
+                         std::ifstream file(name);
+                         if (!file) throw PlayFailure("can't read " + name.string());
+                         play.Options().content[path].assign(std::istreambuf_iterator(file), {});
+                       });
 
 const Command kStart("start", "Starts the game; kills it first if it is running.",
                      [](Play& play, Words&) { play.Start(); });

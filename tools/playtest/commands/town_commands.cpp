@@ -32,6 +32,11 @@ const Command kGrant("grant MONEY", "Adds to the level's money.", [](Play&, Word
   LevelManager::Instance().AddMoney(words.Integer());
 });
 
+const Command kPurse("purse MONEY", "Sets the level's money.", [](Play&, Words& words) {
+  if (!LevelManager::TryInstance()) throw PlayFailure("no level is open");
+  LevelManager::Instance().AddMoney(words.Integer() - LevelManager::Instance().Money());
+});
+
 const Command kSpot("spot KIND", "Brings the first open spot for a kind under data/buildings into view, and taps it.",
                     [](Play& play, Words& words) {
                       const Vec2 place = FirstOpenSpot(words.Next()).Position();
