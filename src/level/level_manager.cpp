@@ -15,10 +15,11 @@
 #include "level/camera/camera_controller.h"
 #include "level/flow/day_night_cycle.h"
 #include "level/flow/level_results.h"
-#include "level/flow/ranked_level.h"
 #include "level/hud/level_manager_ui.h"
 #include "level/input/level_taps.h"
 #include "level/waves/wave_manager.h"
+#include "online/level/online_level_popup_ui.h"
+#include "online/level/online_level_start_popup_ui.h"
 #include "powers/blood_trials/blood_trial.h"
 #include "powers/blood_trials/blood_trial_data.h"
 #include "powers/perks/perk_manager.h"
@@ -96,7 +97,7 @@ void LevelManager::OnFirstFrame() {
 
   BringHeroHome();
   Get<DayNightCycle>().OpenOn(_townHallBuildSpot->Position());
-  if (IRankedLevel::Selected()) {
+  if (As<OnlineLevelData>(GameManager::Instance().SelectedLevel)) {
     Run(ShowOnlineLevelStartPopup());
   } else {
     HandleLevelStart();
@@ -114,7 +115,7 @@ Sequence LevelManager::ShowOnlineLevelStartPopup() {
   BlockInput(true);
   co_await Seconds(kStartPopupDelay);
   BlockInput(false);
-  IRankedLevel::Selected()->ShowStartPopup();
+  LevelManagerUI::Instance().OnlineLevelStartPopup().GetEntity().Show();
 }
 
 void LevelManager::SpawnBloodTrials() {
@@ -141,9 +142,9 @@ Sequence LevelManager::BeginDay() {
   AddMoney(NightPay());
   BringHeroHome();
   co_await Get<DayNightCycle>().BreakDay(_townHallBuildSpot->Position());
-  if (IRankedLevel* ranked = IRankedLevel::Selected()) {
+  if (As<OnlineLevelData>(GameManager::Instance().SelectedLevel)) {
     BlockInput(false);
-    ranked->ShowWaveWon();
+    LevelManagerUI::Instance().OnlineLevelPopup().ShowWaveWon();
   } else {
     HandleWaveWon();
   }

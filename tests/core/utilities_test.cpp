@@ -1,4 +1,4 @@
-#include "common/clock_server.h"
+#include "common/stand_in/stand_in_server.h"
 #include "core/state/csv_table.h"
 #include "core/utilities/my_utilities.h"
 #include "core/utilities/on_trigger_layer.h"
@@ -78,11 +78,11 @@ TEST_F(UtilitiesTest, TablesAreReadWithAPointWhileAmountsFollowTheCulture) {
 }
 
 TEST_F(UtilitiesTest, TheServerClockTakesOnlyAnExactDateFromAGoodReply) {
-  ClockServer server;
-  options.platform.settings.serverClockAddress = server.Address();
+  StandInServer server;
+  server.Configure(options.platform.settings, folder.Path());
   BootToEmptyScene();
   const auto ask = [&](const char* date, int status) {
-    server.Answer(date, status);
+    server.Override(StandInServer::kClockPath, StandInServer::Reply{.status = status, .date = date});
     std::optional<std::string> answer;
     Game().Run(MyUtilities::GetServerUtcTime([&](auto time) { answer = time ? FormatIsoDate(*time) : "failed"; }));
     EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));

@@ -125,10 +125,11 @@ TEST_F(MainMenuTest, RedDotsFollowTheCoinsAndTheServersClock) {
   Coins().SetAmount(100'000);
   EXPECT_TRUE(Shown("HeroButton/RedDot") && Shown("TownButton/RedDot"));
 
-  clock.Answer("Fri, 20 Mar 2026 12:00:00 GMT", 503);
+  server.SetTime(kNoon + std::chrono::days(10));
+  server.Override(StandInServer::kClockPath, StandInServer::Reply{.status = 503});
   OpenMenu(0, 5);
   EXPECT_FALSE(Shown("ShopButton/RedDot"));
-  clock.Answer("Fri, 20 Mar 2026 12:00:00 GMT");
+  server.Override(StandInServer::kClockPath, std::nullopt);
   OpenMenu(0, 5);
   EXPECT_TRUE(Shown("ShopButton/RedDot"));
 }
@@ -187,9 +188,8 @@ TEST_F(MainMenuTest, AFinishedGoldRushPaysHalfItsLastPrizeOnceAnInterval) {
 
   Boot();
   EXPECT_EQ(Coins().Amount(), 50);
-  for (const auto& [now, button] :
-       {std::pair("Tue, 10 Mar 2026 20:15:00 GMT", "3h 45m"), {"Wed, 11 Mar 2026 00:00:00 GMT", "Claim"}}) {
-    clock.Answer(now);
+  for (const auto& [minutesPassed, button] : {std::pair(8 * 60 + 15, "3h 45m"), {12 * 60, "Claim"}}) {
+    server.SetTime(kNoon + std::chrono::minutes(minutesPassed));
     OpenMenu(0, 5);
     Tap("GoldRushButton");
     EXPECT_THAT(Read("GoldRushPopup/PlayButton"), HasSubstr(button));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/clock_server.h"
 #include "common/sight.h"
+#include "common/stand_in/stand_in_server.h"
 #include "support/game_fixture.h"
 
 namespace bk {
@@ -9,9 +9,11 @@ namespace bk {
 /// The real main menu, with a server clock that answers.
 class MenuFixture : public GameFixture {
  protected:
+  static constexpr auto kNoon = std::chrono::sys_days(std::chrono::year(2026) / 3 / 10) + std::chrono::hours(12);
+
   MenuFixture() {
-    clock.Answer("Tue, 10 Mar 2026 12:00:00 GMT");
-    options.platform.settings.serverClockAddress = clock.Address();
+    server.SetTime(kNoon);
+    server.Configure(options.platform.settings, folder.Path());
   }
 
   /// As a player who has just reached that level sees it.
@@ -35,7 +37,7 @@ class MenuFixture : public GameFixture {
     RunFor(0.1);
   }
 
-  ClockServer clock;
+  StandInServer server;
 };
 
 }  // namespace bk

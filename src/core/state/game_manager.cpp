@@ -23,6 +23,7 @@
 #include "meta/town/town_unlock_data.h"
 #include "meta/training/player_training_stat_data.h"
 #include "meta/tutorial/main_menu_tutorial_canvas_ui.h"
+#include "online/online_manager.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "powers/perks/perk_data.h"
@@ -57,6 +58,7 @@ void GameManager::TryInitializeSDKs() {
   platform.GetAttribution().Initialize();
   AnalyticsManager::Instance().Initialize();
   AdManager::Instance().Initialize();
+  OnlineManager::Instance().Initialize();
   platform.GetSecondAnalytics().CheckDependencies([self = Ref(*this)](platform::DependencyStatus status) {
     if (status != platform::DependencyStatus::Available) {
       Log::Error("Could not resolve the second analytics service's dependencies: {}", EnumName(status));
@@ -161,6 +163,11 @@ void GameManager::EquipGear(std::shared_ptr<GearInstance> gear) {
   const std::shared_ptr<GearInstance> old = std::exchange(_equippedGear[gear->GetGearData().Type()], gear);
   OnGearChanged.Raise({old, std::move(gear)});
   if (old) SaveManager::Instance().Save();
+}
+
+const GearData& GameManager::GetDefaultGear(GearType slot) const {
+  const auto slotOf = [](const GearInstance& gear) { return gear.GetGearData().Type(); };
+  return std::ranges::find(_defaultEquippedGear, slot, slotOf)->GetGearData();
 }
 
 void GameManager::TryEquipDefaultGear() {

@@ -111,6 +111,7 @@ class GameManager final : public Component, public Singleton<GameManager> {
   bool IsGearEquipped(const GearInstance& gear) const;
   /// Saves the game if it takes another item's place.
   void EquipGear(std::shared_ptr<GearInstance> gear);
+  const GearData& GetDefaultGear(GearType slot) const;
   /// Gives the player the default item for each empty slot.
   void TryEquipDefaultGear();
   /// Empties the inventory and the slots, for a save to fill them.

@@ -49,6 +49,10 @@ void Entity::Destroy() {
   SpreadDoom();
 }
 
+void Entity::DestroyChildren() {
+  for (const auto& child : _children) child->Destroy();
+}
+
 void Entity::DestroyAfter(float seconds) {
   World::Instance()._timedDestructions.push_back({Time::Now() + seconds, this});
 }

@@ -46,6 +46,7 @@ class Entity final : public Object {
 
   /// Marks the subtree; it goes at the end of the current step or frame.
   void Destroy();
+  void DestroyChildren();
   /// After this much game time, whether shown or not.
   void DestroyAfter(float seconds);
   bool IsDoomed() const { return _doomed; }

@@ -7,9 +7,9 @@
 #include "core/state/game_manager.h"
 #include "core/utilities/lists.h"
 #include "core/utilities/my_utilities.h"
-#include "level/flow/ranked_level.h"
 #include "level/level_manager.h"
 #include "meta/town/town_unlock_data.h"
+#include "online/online_manager.h"
 
 namespace bk {
 namespace {
@@ -21,8 +21,7 @@ float EnemyDifficultyIncreasePct(const GameManager& game) {
   if (const auto* level = As<GoldRushLevelData>(game.SelectedLevel)) {
     return game.GetGoldRushData().GetTotalEnemyDifficultyIncreasePct(*level);
   }
-  const IRankedLevel* ranked = IRankedLevel::Selected();
-  return ranked ? ranked->EnemyDifficultyIncreasePct() : 0;
+  return As<OnlineLevelData>(game.SelectedLevel) ? OnlineManager::Instance().CurrentRank().BaseDifficulty() : 0;
 }
 
 const TownUpgradeData* UpgradeFor(const BuildingData* data, const GameManager& game) {

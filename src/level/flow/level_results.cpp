@@ -11,10 +11,10 @@
 #include "level/building/build_spot.h"
 #include "level/flow/day_night_cycle.h"
 #include "level/flow/level_reports.h"
-#include "level/flow/ranked_level.h"
 #include "level/hud/level_manager_ui.h"
 #include "level/level_manager.h"
 #include "level/waves/wave_manager.h"
+#include "online/online_manager.h"
 #include "powers/blood_trials/blood_trial_data.h"
 
 namespace bk {
@@ -35,6 +35,11 @@ void AdvanceCampaign() {
     if (game.IsChapterReachedReleased()) game.SelectedChapterIndex = game.ChapterReachedIndex();
   }
   game.SetLevelReachedHighestWaveCompleted(0);
+}
+
+void ShowEndScreen(bool won) {
+  LevelManagerUI& hud = LevelManagerUI::Instance();
+  won ? hud.ShowLevelWon() : hud.ShowLevelLost();
 }
 
 }  // namespace
@@ -91,12 +96,10 @@ void LevelResults::End(bool won) {
     won ? WinGoldRushLevel(*goldRush) : LoseGoldRushLevel(*goldRush);
   }
 
-  if (IRankedLevel* ranked = IRankedLevel::Selected()) {
-    Run(ranked->OnlineLevelOver(waves.CurrentWaveIndex() + (won ? 1 : 0), won));
-  } else if (won) {
-    LevelManagerUI::Instance().ShowLevelWon();
+  if (As<OnlineLevelData>(game.SelectedLevel)) {
+    Run(OnlineLevelOver(waves.CurrentWaveIndex() + (won ? 1 : 0), won));
   } else {
-    LevelManagerUI::Instance().ShowLevelLost();
+    ShowEndScreen(won);
   }
   DayNightCycle::StopAmbience();
 }
@@ -146,6 +149,28 @@ void LevelResults::LoseGoldRushLevel(const GoldRushLevelData& level) {
   SaveManager::Instance().Save();
   AnalyticsManager::Instance().GoldRushLevelLost(GameManager::Instance().GetGoldRushData().LevelReachedIndex(),
                                                  WaveManager::Instance().CurrentWaveIndex());
+}
+
+Sequence LevelResults::OnlineLevelOver(int wavesCompleted, bool levelWon) {
+  GameManager& game = GameManager::Instance();
+  OnlineManager& online = OnlineManager::Instance();
+  const std::shared_ptr<OnlineLevelData> level = online.CurrentOnlineLevelData();
+  level->CurrentPlayer().wavesCompleted = wavesCompleted;
+  const int placement = level->GetCurrentPlayerPlacement(wavesCompleted);
+
+  online.Run(online.InsertLevelPlay(wavesCompleted));
+  const auto report = co_await online.OnlineOverlay().During(online.UpdatePoints(wavesCompleted, placement));
+  if (!report.success) {
+    LevelManagerUI::Instance().OnClickMainMenu();
+    game.SpawnToast(game.SomethingWentWrongLocalizedString());
+    co_return;
+  }
+
+  level->UpdatedPoints = report.data;
+  level->CoinReward = online.GetRank(report.data.oldPoints).CoinsForPlay(wavesCompleted, placement, levelWon);
+  game.GetCurrencyData(CurrencyType::Coin).Add(level->CoinReward);
+  SaveManager::Instance().Save();
+  ShowEndScreen(levelWon);
 }
 
 void LevelResults::GiveRewards(std::span<const CurrencyAmount> rewards) {

@@ -30,6 +30,8 @@ class LevelResults final : public Component {
   void CompleteBloodTrials(ChapterLevelData& level);
   void WinGoldRushLevel(const GoldRushLevelData& level);
   void LoseGoldRushLevel(const GoldRushLevelData& level);
+  /// The end screen waits for the ranked service, and without its answer there is neither that nor any pay.
+  Sequence OnlineLevelOver(int wavesCompleted, bool levelWon);
   void GiveRewards(std::span<const CurrencyAmount> rewards);
   void AddToEarnedRewards(CurrencyAmount reward);
   int SecondsPlayed() const;

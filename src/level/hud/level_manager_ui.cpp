@@ -6,6 +6,7 @@
 
 #include "combat/hero/player.h"
 #include "core/save/save_manager.h"
+#include "core/state/game_manager.h"
 #include "core/state/scene_names.h"
 #include "core/utilities/my_utilities.h"
 #include "engine/base/clock.h"
@@ -20,11 +21,13 @@
 #include "level/building/build_spot.h"
 #include "level/building/building_menu_ui.h"
 #include "level/camera/camera_controller.h"
-#include "level/flow/ranked_level.h"
 #include "level/hud/player_bubble_marker_ui.h"
 #include "level/hud/sub_wave_marker_ui.h"
 #include "level/level_manager.h"
 #include "level/waves/wave_manager.h"
+#include "online/level/online_level_popup_ui.h"
+#include "online/level/online_level_reward_popup.h"
+#include "online/level/online_level_start_popup_ui.h"
 #include "powers/perks/perk_manager.h"
 #include "powers/specials/special_attack_ui.h"
 
@@ -50,8 +53,8 @@ Marker& SpawnMarker(const Template<Marker>& prefab, const RectTransform& canvas)
 }  // namespace
 
 REGISTER_TYPE(LevelManagerUI, OnClickStartWave, OnClickSwitchWeapon, OnClickDoubleSpeed, OnClickPause, OnClickResume,
-              OnClickRestart, OnClickMainMenu, EnemiesInTownHallProximityButtonPointerEnter,
-              EnemiesInTownHallProximityButtonPointerExit)
+              OnClickRestart, OnClickMainMenu, OnClickContinueOnlineStartPopup,
+              EnemiesInTownHallProximityButtonPointerEnter, EnemiesInTownHallProximityButtonPointerExit)
 
 void LevelManagerUI::OnFirstFrame() {
   LevelManager& level = LevelManager::Instance();
@@ -172,8 +175,8 @@ void LevelManagerUI::EnemiesInTownHallProximityButtonPointerExit() {
 
 void LevelManagerUI::ShowLevelOver(Entity& menu) {
   Time::SetScale(0);
-  if (IRankedLevel* ranked = IRankedLevel::Selected()) {
-    ranked->ShowLevelOver();
+  if (As<OnlineLevelData>(GameManager::Instance().SelectedLevel)) {
+    _onlineLevelPopup->ShowLevelOver();
   } else {
     menu.Show();
   }
@@ -185,6 +188,11 @@ void LevelManagerUI::OnClickStartWave() {
   _buildingMenu->GetEntity().Hide();
   ShowNight(true);
   DestroySpawnedPlayerHeroBubbleMarker();
+}
+
+void LevelManagerUI::OnClickContinueOnlineStartPopup() {
+  _onlineLevelStartPopup->GetEntity().Hide();
+  LevelManager::Instance().HandleLevelStart();
 }
 
 void LevelManagerUI::OnClickSwitchWeapon() {

@@ -12,6 +12,9 @@ namespace bk {
 class BuildingMenuUI;
 class Button;
 class Image;
+class OnlineLevelPopupUI;
+class OnlineLevelRewardPopup;
+class OnlineLevelStartPopupUI;
 class PlayerBubbleMarkerUI;
 class RectTransform;
 class SpecialAttackUI;
@@ -29,6 +32,9 @@ class LevelManagerUI final : public Component, public Singleton<LevelManagerUI> 
   Entity& NextPerkDrawContainer() const { return *_nextPerkDrawContainer; }
   BuildingMenuUI& BuildingMenu() const { return *_buildingMenu; }
   SpecialAttackUI& GetSpecialAttackUI() const { return *_specialAttackUI; }
+  OnlineLevelStartPopupUI& OnlineLevelStartPopup() const { return *_onlineLevelStartPopup; }
+  OnlineLevelPopupUI& OnlineLevelPopup() const { return *_onlineLevelPopup; }
+  OnlineLevelRewardPopup& GetOnlineLevelRewardPopup() const { return *_onlineLevelRewardPopup; }
 
   /// The night counter, and the nights left until the next perk draw.
   void UpdateWaveContainer();
@@ -66,6 +72,7 @@ class LevelManagerUI final : public Component, public Singleton<LevelManagerUI> 
   void OnClickResume();
   void OnClickRestart();
   void OnClickMainMenu();
+  void OnClickContinueOnlineStartPopup();
 
  private:
   void OnCreate() override { ClaimInstance(); }
@@ -85,6 +92,9 @@ class LevelManagerUI final : public Component, public Singleton<LevelManagerUI> 
   Ref<Entity> _defeatMenu;
   Ref<BuildingMenuUI> _buildingMenu;
   Ref<SpecialAttackUI> _specialAttackUI;
+  Ref<OnlineLevelStartPopupUI> _onlineLevelStartPopup;
+  Ref<OnlineLevelPopupUI> _onlineLevelPopup;
+  Ref<OnlineLevelRewardPopup> _onlineLevelRewardPopup;
 
   Ref<Text> _moneyText;
   Ref<Entity> _incomeContainer;
@@ -127,14 +137,14 @@ class LevelManagerUI final : public Component, public Singleton<LevelManagerUI> 
   bool _isEnemiesInTownHallProximityButtonHeldDown = false;
 
   AUTHORED(LevelManagerUI, Component, _mainCanvasRectTransform, _uiInputBlocker, _pauseMenu, _victoryMenu, _defeatMenu,
-           _buildingMenu, _specialAttackUI, _moneyText, _incomeContainer, _incomeText, _currentWaveText,
-           _dayLocalizedString, _dayPlate, _nightPlate, _nextPerkDrawContainer, _nextPerkDrawText,
-           _nextPerkDrawLocalizedString, _startWaveButton, _rallyButton, _switchWeaponButton, _switchWeaponRanged,
-           _switchWeaponMelee, _doubleSpeedButton, _doubleSpeedButtonDefault, _doubleSpeedButtonActive,
-           _doubleSpeedIconImage, _doubleSpeedIconDefault, _doubleSpeedIconActive, _doubleSpeedTimeScale,
-           _enemiesInTownHallProximityButton, _enemiesInTownHallProximityAmountText, _townHallViewOffset,
-           _townHallViewSize, _townHallViewSizeTablet, _subWaveMarkerPrefab, _playerHeroBubbleMarkerPrefab,
-           _heroBubbleMarkerOffset)
+           _buildingMenu, _specialAttackUI, _onlineLevelStartPopup, _onlineLevelPopup, _onlineLevelRewardPopup,
+           _moneyText, _incomeContainer, _incomeText, _currentWaveText, _dayLocalizedString, _dayPlate, _nightPlate,
+           _nextPerkDrawContainer, _nextPerkDrawText, _nextPerkDrawLocalizedString, _startWaveButton, _rallyButton,
+           _switchWeaponButton, _switchWeaponRanged, _switchWeaponMelee, _doubleSpeedButton, _doubleSpeedButtonDefault,
+           _doubleSpeedButtonActive, _doubleSpeedIconImage, _doubleSpeedIconDefault, _doubleSpeedIconActive,
+           _doubleSpeedTimeScale, _enemiesInTownHallProximityButton, _enemiesInTownHallProximityAmountText,
+           _townHallViewOffset, _townHallViewSize, _townHallViewSizeTablet, _subWaveMarkerPrefab,
+           _playerHeroBubbleMarkerPrefab, _heroBubbleMarkerOffset)
 };
 
 }  // namespace bk

@@ -6,8 +6,8 @@
 #include "engine/content/register.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "level/flow/ranked_level.h"
 #include "level/menus/level_title.h"
+#include "online/level/online_level_data.h"
 
 namespace bk {
 
@@ -25,7 +25,7 @@ void PauseMenuUI::OnClickToggleSound() {
 
 void PauseMenuUI::OnEnable() {
   if (const auto title = SelectedLevelTitle(_goldRushLocalizedString)) _chapterAndLevelText->SetText(*title);
-  if (IRankedLevel::Selected()) _chapterAndLevelText->SetText("PvP (Beta)");
+  if (As<OnlineLevelData>(GameManager::Instance().SelectedLevel)) _chapterAndLevelText->SetText("PvP (Beta)");
   // The gold rush grants one play at a time.
   if (As<GoldRushLevelData>(GameManager::Instance().SelectedLevel)) _restartButton->Hide();
   ShowSwitches();

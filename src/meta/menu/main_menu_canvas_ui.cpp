@@ -39,10 +39,6 @@ ChapterLevelData& QuickPlayLevel() {
 
 CurrencyData& Coins() { return GameManager::Instance().GetCurrencyData(CurrencyType::Coin); }
 
-void DestroyChildren(const RectTransform& holder) {
-  for (const auto& child : holder.GetEntity().Children()) child->Destroy();
-}
-
 }  // namespace
 
 REGISTER_TYPE(MainMenuCanvasUI, OnClickPlayReachedLevel, OnClickGoldRush, OnClickSignInGooglePlayGames)
@@ -63,8 +59,8 @@ void MainMenuCanvasUI::OnEnable() {
 
 void MainMenuCanvasUI::OnDisable() {
   if (GameManager::TryInstance()) Coins().OnAmountChanged.Unsubscribe(this);
-  DestroyChildren(*_levelsContent);
-  DestroyChildren(*_spawnedWavesHolder);
+  _levelsContent->GetEntity().DestroyChildren();
+  _spawnedWavesHolder->GetEntity().DestroyChildren();
 }
 
 void MainMenuCanvasUI::Setup(int chapterIndex) {

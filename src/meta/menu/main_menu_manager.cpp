@@ -1,9 +1,11 @@
 #include "meta/menu/main_menu_manager.h"
 
 #include "core/save/save_manager.h"
+#include "core/services/google_play_games_manager.h"
 #include "core/state/game_manager.h"
 #include "engine/content/register.h"
 #include "meta/menu/main_menu_canvas_ui.h"
+#include "online/online_manager.h"
 #include "platform/platform.h"
 
 namespace bk {
@@ -73,6 +75,36 @@ void MainMenuManager::OnClickRateUs() const {
   outside.GetPreferences().SetInt(kUserHasRatedGameKey, 1);
 }
 
-void MainMenuManager::OpenOnlinePopup() { _onlineSignInGooglePlayGamesPopup->Show(); }
+void MainMenuManager::OpenOnlinePopup() {
+  if (OnlineManager::Instance().CurrentPlayerState()) {
+    Run(SyncSeason());
+  } else if (GooglePlayGamesManager::Instance().IsAuthenticated()) {
+    Run(HandleSignIn());
+  } else {
+    _onlineSignInGooglePlayGamesPopup->Show();
+  }
+}
+
+Sequence MainMenuManager::SyncSeason() {
+  OnlineManager& online = OnlineManager::Instance();
+  const auto response = co_await online.OnlineOverlay().During(online.SyncSeason());
+  if (response.success) {
+    _onlineMenuPopup->Show();
+  } else {
+    GameManager::Instance().SpawnToast(online.DescribeError(response.error));
+  }
+}
+
+Sequence MainMenuManager::HandleSignIn() {
+  OnlineManager& online = OnlineManager::Instance();
+  const auto response = co_await online.OnlineOverlay().During(online.SignIn());
+  if (response.success) {
+    _onlineMenuPopup->Show();
+  } else if (response.error == ranked::kUserNotFound) {
+    _onlineCreateAccountPopup->Show();
+  } else {
+    GameManager::Instance().SpawnToast(online.DescribeError(response.error));
+  }
+}
 
 }  // namespace bk

@@ -22,6 +22,8 @@ class MainMenuManager final : public Component, public Singleton<MainMenuManager
   void OnClickRateUs() const;
 
   void OpenOnlinePopup();
+  /// Signs in to the ranked service, and opens its menu or asks for a name. It runs on whoever waits for it.
+  Sequence HandleSignIn();
 
  private:
   void OnCreate() override { ClaimInstance(); }
@@ -29,6 +31,7 @@ class MainMenuManager final : public Component, public Singleton<MainMenuManager
   void CheckIfShouldShowPopupAfterChapterLevelWonFirstTime();
   /// A moment after the menu has appeared.
   Sequence ShowPopup(Ref<Entity> popup);
+  Sequence SyncSeason();
 
   Ref<MainMenuCanvasUI> _mainMenuCanvas;
   Ref<Entity> _chapterSelectionMenuCanvas;

@@ -29,8 +29,6 @@ void LootBoxDrawChancesPopupUI::Setup(const LootBoxData& chest) {
   GetEntity().Show();
 }
 
-void LootBoxDrawChancesPopupUI::OnDisable() {
-  for (const auto& row : _drawChanceContainersHolder->Children()) row->Destroy();
-}
+void LootBoxDrawChancesPopupUI::OnDisable() { _drawChanceContainersHolder->DestroyChildren(); }
 
 }  // namespace bk

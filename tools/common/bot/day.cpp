@@ -72,6 +72,7 @@ void PostDefenders(Driver& driver) {
 
 void AwaitMorning(Driver& driver) {
   driver.Await("the day", [&driver] {
+    if (CurrentPhase() != Phase::Over) driver.TryTap("RankedStandings/Continue");
     if (CurrentPhase() == Phase::Draw && !driver.TryTap("EpicRedraw")) driver.TryTap("Cards/perk-card");
     return CurrentPhase() == Phase::Day || CurrentPhase() == Phase::Over;
   });

@@ -25,7 +25,7 @@ void Print(const bot::LevelReport& report) {
              report.heroFalls);
 }
 
-const Command kMorning("morning", "Waits for the day, and takes a perk if there is a draw on the way.",
+const Command kMorning("morning", "Waits for the day, past ranked standings, and takes a perk if there is a draw.",
                        WithBot([](Driver& driver, Words&) { bot::AwaitMorning(driver); }));
 
 const Command kFight("fight", "The bot fights the night that has been started.",
