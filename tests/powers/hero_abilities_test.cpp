@@ -94,6 +94,24 @@ TEST_F(HeroAbilityTest, RevivesAreCountedByNightAndTheirProtectionEndsWithItsTim
   EXPECT_FALSE(HeroHealth().IsInvulnerable());
 }
 
+TEST_F(HeroAbilityTest, AFallInTheFrameOfDawnLeavesTheHeroWholeAndUnprotected) {
+  StartNightWith("phoenix-ring", 6);
+  // One night shows how many frames lie between the last kill and the dawn.
+  const auto killLastEnemy = [] { Kill(World::FindFirst<Enemy>()->GetHealthSystem()); };
+  int frames = 0;
+  for (killLastEnemy(); Waves().WaveInProgress(); Frames()) ++frames;
+  RunFor(1.1);
+  StartNight();
+  killLastEnemy();
+  Frames(frames - 1);
+  ASSERT_TRUE(Waves().WaveInProgress());
+  Kill(HeroHealth());
+  Frames();
+  ASSERT_FALSE(Waves().WaveInProgress());
+  EXPECT_TRUE(HeroHealth().IsFull());
+  EXPECT_FALSE(HeroHealth().IsInvulnerable());
+}
+
 TEST_F(HeroAbilityTest, TheDecoyDrawsBlowsAndExplodesAndPaysOnlyWhenTornDown) {
   StartNightWith("straw-doll", 5);
   Kill(HeroHealth());

@@ -189,6 +189,39 @@ TEST_F(SpecialAttacks, TheBombPoisonsByItsCharge) {
   }
 }
 
+TEST_F(SpecialAttacks, ABombsGrowthEndsWithItWhetherItBurstsOrDawnTakesIt) {
+  StartNightWith("bomb", "SpawnBombSpecialAttack: {chargeUpTime: 10}");
+  const auto flask = [] { return Sight::Find("Flask"); };
+  for (const bool dawn : {false, true}) {
+    SCOPED_TRACE(dawn);
+    Special().FinishCooldown();
+    Special().Activate();
+    RunFor(2);
+    EXPECT_NEAR(flask()->LocalScale().x, 1.1, 0.01);
+    if (dawn) {
+      WinNight();
+    } else {
+      Special().Activate();
+    }
+    // A growth that outlived its bomb would now write to freed memory, which the sanitizers report.
+    RunFor(1);
+    EXPECT_FALSE(flask());
+  }
+  StartNight();
+  Special().Activate();
+  EXPECT_TRUE(IsReady() && ShowsSecondIcon()) << "the new night's first press lays a new bomb";
+  EXPECT_EQ(flask()->LocalScale().x, 1);
+}
+
+TEST_F(SpecialAttacks, TwoCoilsOnOneSpotStillShockWhoeverStepsThere) {
+  StartNightWith("tesla-coil", "");
+  for (int press = 0; press < 2; ++press) Special().Activate();
+  Hero().GetEntity().SetPosition(kField + Vec2(6, 0));
+  const Enemy& enemy = ToughEnemyAt({0, -0.2F});
+  RunFor(0.1);
+  EXPECT_GT(Lost(enemy.GetHealthSystem()), 0);
+}
+
 TEST_F(SpecialAttacks, TheTeslaArcHitsAnEnemyAtEachCrossingUntilItGoesOut) {
   StartNightWith("tesla-coil", "SpawnTeslaCoilSpecialAttack: {activeTime: 2, damageFromMeleeMultiplier: 2}");
   Special().Activate();

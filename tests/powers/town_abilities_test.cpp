@@ -59,7 +59,7 @@ TEST_F(TownAbilityTest, TheSpecialAttackHealsAtOnceSkipsFallenFollowersAndRestar
   EXPECT_FLOAT_EQ(HealthOf(living), 60);
 }
 
-TEST_F(TownAbilityTest, TheUnicornBlessesOneTroopAtATimeEachOnceANightAndTheyStopGrowing) {
+TEST_F(TownAbilityTest, TheUnicornBlessesOneTroopAtATimeAndEachOnceANight) {
   StartNightWith("unicorn", 6);
   PlayerUnit* troops[] = {&Soldier({2, 0}), &Soldier({-2, 0})};
   const auto blessed = [&](float factor) {
@@ -79,7 +79,7 @@ TEST_F(TownAbilityTest, TheUnicornBlessesOneTroopAtATimeEachOnceANightAndTheySto
   StartNight();
   for (int hit = 0; hit < 2; ++hit) troops[0]->GetHealthSystem().TakeDamage(MakeHit(1), nullptr);
   EXPECT_EQ(blessed(1.3F * 1.3F), 1);
-  EXPECT_EQ(troops[0]->GetEntity().LocalScale(), Vec2(1.35F));
+  EXPECT_EQ(troops[0]->GetEntity().LocalScale(), Vec2(1.25F * 1.25F));
 }
 
 TEST_F(TownAbilityTest, AFallenTroopPoisonsItsKillerByItsOwnHealth) {

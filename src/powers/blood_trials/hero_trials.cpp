@@ -4,6 +4,7 @@
 #include "combat/hero/weapon.h"
 #include "engine/content/register.h"
 #include "powers/shared/hero_amounts.h"
+#include "powers/shared/scaling.h"
 
 namespace bk {
 
@@ -14,13 +15,10 @@ REGISTER_TYPE(HeroHasLessHealth)
 void HeroCantRespawn::OnFirstFrame() { TheHero().SetBloodTrialHeroCanRespawn(false); }
 
 void HeroDealsLessDamage::OnFirstFrame() {
-  for (Damage* damage : {&HeroMeleeWeapon().GetDamage(), &HeroRangedWeapon().GetDamage()}) {
-    damage->SetDamageMultiplier(damage->DamageMultiplier() * _damageMultiplier);
-  }
+  ScaleDamage(HeroMeleeWeapon().GetDamage(), _damageMultiplier);
+  ScaleDamage(HeroRangedWeapon().GetDamage(), _damageMultiplier);
 }
 
-void HeroHasLessHealth::OnFirstFrame() {
-  HeroHealth().SetHealthMultiplier(HeroHealth().HealthMultiplier() * _healthMultiplier);
-}
+void HeroHasLessHealth::OnFirstFrame() { ScaleHealth(HeroHealth(), _healthMultiplier); }
 
 }  // namespace bk

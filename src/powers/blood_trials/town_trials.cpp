@@ -9,6 +9,7 @@
 #include "level/building/build_spot.h"
 #include "level/waves/wave_manager.h"
 #include "powers/shared/building_kinds.h"
+#include "powers/shared/scaling.h"
 
 namespace bk {
 namespace {
@@ -39,13 +40,11 @@ void BuildingUpgradesCostDouble::OnFirstFrame() {
 }
 
 void BuildingsHasLessHealth::OnFirstFrame() {
-  for (BuildingData* data : BuildingDataOfKind<BuildingData>())
-    data->SetHealthMultiplier(data->HealthMultiplier() * _healthMultiplier);
+  for (BuildingData* data : BuildingDataOfKind<BuildingData>()) ScaleHealth(*data, _healthMultiplier);
 }
 
 void TowersDealLessDamage::OnFirstFrame() {
-  for (TowerData* data : BuildingDataOfKind<TowerData>())
-    data->SetDamageMultiplier(data->DamageMultiplier() * _damageMultiplier);
+  for (TowerData* data : BuildingDataOfKind<TowerData>()) ScaleDamage(*data, _damageMultiplier);
 }
 
 void AlliedTroopsDoNotRevive::OnFirstFrame() {

@@ -8,11 +8,11 @@
 #include "engine/content/register.h"
 #include "level/waves/wave_manager.h"
 #include "powers/perks/perk.h"
-#include "powers/perks/retaliation.h"
 #include "powers/shared/building_kinds.h"
 #include "powers/shared/explosion.h"
 #include "powers/shared/hero_amounts.h"
 #include "powers/shared/night_hooks.h"
+#include "powers/shared/retaliation.h"
 #include "powers/shared/scaling.h"
 
 namespace bk {

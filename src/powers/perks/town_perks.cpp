@@ -7,10 +7,10 @@
 #include "engine/content/register.h"
 #include "level/waves/wave_manager.h"
 #include "powers/perks/perk.h"
-#include "powers/perks/retaliation.h"
 #include "powers/shared/building_kinds.h"
 #include "powers/shared/night_hooks.h"
 #include "powers/shared/one_night.h"
+#include "powers/shared/retaliation.h"
 #include "powers/shared/scaling.h"
 
 namespace bk {

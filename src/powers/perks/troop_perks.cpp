@@ -85,8 +85,10 @@ class ReinforcementsBecomeStrongerPerk final : public Perk {
 
  private:
   void OnFirstFrame() override {
-    WatchBuildingsOfKind<TroopBuilding>(this, [this](TroopBuilding& home) {
-      home.SoldierSpawner().SetReinforcementDamageMultiplier(_damageMultiplier);
+    WaveManager::Instance().OnWaveStarted.Subscribe(this, [this] {
+      for (auto* home : BuildingsOfKind<TroopBuilding>()) {
+        home->SoldierSpawner().SetReinforcementDamageMultiplier(_damageMultiplier);
+      }
     });
   }
 

@@ -12,11 +12,11 @@
 #include "engine/base/random.h"
 #include "engine/content/register.h"
 #include "powers/perks/perk.h"
-#include "powers/perks/retaliation.h"
 #include "powers/shared/building_kinds.h"
 #include "powers/shared/explosion.h"
 #include "powers/shared/hero_amounts.h"
 #include "powers/shared/night_hooks.h"
+#include "powers/shared/retaliation.h"
 
 namespace bk {
 

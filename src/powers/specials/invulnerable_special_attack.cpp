@@ -6,14 +6,14 @@
 #include "combat/projectiles/projectile.h"
 #include "engine/content/register.h"
 #include "powers/shared/hero_amounts.h"
+#include "powers/shared/scaling.h"
 
 namespace bk {
 namespace {
 
-void ScaleAttackSpeed(float factor) {
-  for (Weapon* weapon : {&HeroMeleeWeapon(), &HeroRangedWeapon()}) {
-    weapon->SetAttackSpeedMultiplier(weapon->AttackSpeedMultiplier() * factor);
-  }
+void QuickenWeapons(float factor) {
+  ScaleAttackSpeed(HeroMeleeWeapon(), factor);
+  ScaleAttackSpeed(HeroRangedWeapon(), factor);
 }
 
 }  // namespace
@@ -32,14 +32,14 @@ void InvulnerableSpecialAttack::OnFirstFrame() {
 void InvulnerableSpecialAttack::Activate() {
   SpecialAttack::Activate();
   HeroHealth().AddInvulnerabilitySource();
-  ScaleAttackSpeed(Current(_attackSpeedMultiplier));
+  QuickenWeapons(Current(_attackSpeedMultiplier));
   TheHero().GetInvulnerabilityEffect().StartEffect(TheHero().Materials());
   _spawnedShieldEffect = _shieldEffectPrefab.SpawnUnder(TheHero().GetEntity());
 }
 
 void InvulnerableSpecialAttack::OnActivePhaseEnded() {
   HeroHealth().RemoveInvulnerabilitySource();
-  ScaleAttackSpeed(1 / Current(_attackSpeedMultiplier));
+  QuickenWeapons(1 / Current(_attackSpeedMultiplier));
   // A revival may still be protecting him.
   if (!HeroHealth().IsInvulnerable()) TheHero().GetInvulnerabilityEffect().StopEffect();
   _spawnedShieldEffect->Destroy();

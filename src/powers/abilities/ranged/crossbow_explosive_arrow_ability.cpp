@@ -5,6 +5,7 @@
 #include "engine/content/register.h"
 #include "powers/shared/hero_amounts.h"
 #include "powers/shared/night_hooks.h"
+#include "powers/shared/scaling.h"
 
 namespace bk {
 
@@ -22,8 +23,7 @@ void CrossbowExplosiveArrowAbility::Prime(Projectile& shot) const {
   if (!Roll()) return;
   shot.SetExplosionPrefab(Current(_explosionPrefab));
   shot.SetDealsAreaDamage(true);
-  Damage& damage = shot.GetDamage();
-  damage.SetDamageMultiplier(damage.DamageMultiplier() * Current(_damageMultiplier, 1.0F));
+  ScaleDamage(shot.GetDamage(), Current(_damageMultiplier, 1.0F));
 }
 
 }  // namespace bk

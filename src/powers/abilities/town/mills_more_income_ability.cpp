@@ -1,24 +1,15 @@
 #include "powers/abilities/town/mills_more_income_ability.h"
 
-#include <cmath>
-
 #include "combat/buildings/mill.h"
 #include "combat/buildings/mill_data.h"
-#include "combat/troops/player_unit.h"
-#include "engine/base/random.h"
 #include "engine/content/register.h"
 #include "level/level_manager.h"
 #include "powers/shared/building_kinds.h"
 #include "powers/shared/night_hooks.h"
-#include "powers/shared/one_night.h"
+#include "powers/shared/retaliation.h"
+#include "powers/shared/scaling.h"
 
 namespace bk {
-namespace {
-
-constexpr float kScatter = 0.2F;
-constexpr float kDoorstep = 0.5F;
-
-}  // namespace
 
 REGISTER_TYPE(MillsMoreIncomeAbility)
 
@@ -31,7 +22,7 @@ Placeholders MillsMoreIncomeAbility::GetPlaceholders() const {
 
 void MillsMoreIncomeAbility::OnFirstFrame() {
   for (MillData* data : BuildingDataOfKind<MillData>()) {
-    data->SetHealthMultiplier(data->HealthMultiplier() * Current(_maxHealthMultiplier, 1.0F));
+    ScaleHealth(*data, Current(_maxHealthMultiplier, 1.0F));
     _millDatas.emplace_back(data);
   }
   ChangeIncomes(Current(_extraIncome));
@@ -41,9 +32,7 @@ void MillsMoreIncomeAbility::OnFirstFrame() {
       LevelManager::Instance().AddMoney(Current(_destroyedIncome));
     });
   }
-  if (IsUnlocked(_playerUnitSpawnAmount)) {
-    HookBuildingsEachNight<Mill>(this, building_event::kDamaged, [this](Mill& mill) { RaiseDefenders(mill); });
-  }
+  CallDefendersWhenHit<Mill>(this, _playerUnitPrefab, Current(_playerUnitSpawnAmount));
 }
 
 // The next level resets the health multiplier, but not the incomes.
@@ -53,15 +42,6 @@ void MillsMoreIncomeAbility::ChangeIncomes(int change) const {
   for (MillData* data : _millDatas) {
     if (!data) continue;
     for (MillData::BuildingBlueprint& level : data->Levels()) level.BaseIncome += change;
-  }
-}
-
-void MillsMoreIncomeAbility::RaiseDefenders(Mill& mill) const {
-  // Once a night for each mill.
-  mill.GetHealthSystem().OnDamageTaken.Unsubscribe(this);
-  const auto count = static_cast<int>(std::ceil(Current(_playerUnitSpawnAmount)));
-  for (int i = 0; i < count; ++i) {
-    SpawnForOneNight(_playerUnitPrefab, mill.Position() + Vec2(Random::Range(-kScatter, kScatter), -kDoorstep));
   }
 }
 

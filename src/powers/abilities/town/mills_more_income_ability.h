@@ -7,7 +7,6 @@
 
 namespace bk {
 
-class Mill;
 class MillData;
 class PlayerUnit;
 
@@ -18,7 +17,6 @@ class MillsMoreIncomeAbility final : public Ability {
   void OnFirstFrame() override;
   void OnDestroy() override;
   void ChangeIncomes(int change) const;
-  void RaiseDefenders(Mill& mill) const;
 
   Tiered<int> _extraIncome;
   Tiered<int> _destroyedIncome;

@@ -51,7 +51,7 @@ void ShootProjectileMakeUnitsStrongerAbility::Strengthen(const HealthSystem::OnH
   _affectedPlayerUnits.emplace_back(troop);
   troop.Strengthen(Current(_healthMultiplier), Current(_damageMultiplier));
   Entity& body = troop.GetEntity();
-  body.SetLocalScale(std::min(body.LocalScale().x * kGrowth, _maxScale));
+  body.SetLocalScale(body.LocalScale() * kGrowth);
 }
 
 }  // namespace bk

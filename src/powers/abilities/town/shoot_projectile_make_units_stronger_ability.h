@@ -23,8 +23,6 @@ class ShootProjectileMakeUnitsStrongerAbility final : public PeriodicAbility {
 
   Tiered<float> _healthMultiplier;
   Tiered<float> _damageMultiplier;
-  /// A troop that grew without end would get too bulky to reach its target or cross a bridge.
-  float _maxScale = 1;
   float _searchRadius = 0;
   LayerMask _targetLayerMask;
   Template<Projectile> _projectilePrefab;
@@ -32,7 +30,7 @@ class ShootProjectileMakeUnitsStrongerAbility final : public PeriodicAbility {
   /// Those strengthened tonight.
   std::vector<Ref<PlayerUnit>> _affectedPlayerUnits;
 
-  AUTHORED(ShootProjectileMakeUnitsStrongerAbility, PeriodicAbility, _healthMultiplier, _damageMultiplier, _maxScale,
+  AUTHORED(ShootProjectileMakeUnitsStrongerAbility, PeriodicAbility, _healthMultiplier, _damageMultiplier,
            _searchRadius, _targetLayerMask, _projectilePrefab)
 };
 

@@ -5,7 +5,7 @@
 #include "powers/shared/night_hooks.h"
 #include "powers/shared/one_night.h"
 
-// The answers to a hit that more than one perk gives.
+// The answers to a hit that more than one power gives.
 
 namespace bk {
 
@@ -17,9 +17,9 @@ inline void ReflectDamage(const HealthSystem::DamageTakenEventArgs& hit, float s
 
 /// The first hit of a night on each building of a class brings troops to its door until dawn. The amount is rounded up.
 template <class Kind>
-void CallDefendersWhenHit(Component* perk, const Template<PlayerUnit>& defender, float amount) {
-  HookBuildingsEachNight<Kind>(perk, building_event::kDamaged, [perk, defender, amount](Kind& building) {
-    building_event::kDamaged(building).Unsubscribe(perk);
+void CallDefendersWhenHit(Component* power, const Template<PlayerUnit>& defender, float amount) {
+  HookBuildingsEachNight<Kind>(power, building_event::kDamaged, [power, defender, amount](Kind& building) {
+    building_event::kDamaged(building).Unsubscribe(power);
     for (int i = 0; static_cast<float>(i) < amount; ++i) {
       SpawnForOneNight(defender, building.Position() + Vec2(Random::Range(-0.2F, 0.2F), -0.5F));
     }
