@@ -5,6 +5,7 @@
 #include "engine/content/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_fixture.h"
 
 namespace bk {
@@ -37,6 +38,7 @@ class Probe : public Component {
   std::vector<std::shared_ptr<Note>> notes;
   std::vector<Action> actions;
   Event<int> OnPing;
+  std::function<void()> whenDestroyed;
 
  private:
   void Say(const std::string& call) const { trace.push_back(GetEntity().Name() + " " + call); }
@@ -54,12 +56,22 @@ class Probe : public Component {
   }
   void OnFrame() override { Say("frame"); }
   void OnDisable() override { Say("disable"); }
-  void OnDestroy() override { Say("destroy"); }
+  void OnDestroy() override {
+    Say("destroy");
+    if (whenDestroyed) whenDestroyed();
+  }
 
   AUTHORED(Probe, Component, value, order, hidesItself, other, spawns, notes, actions)
 };
 
 REGISTER_TYPE(Probe, Add)
+
+class Only final : public Component, public Singleton<Only> {
+  void OnCreate() override { trace.push_back(ClaimInstance() ? "only in " + Scenes::ActiveName() : "second"); }
+
+  AUTHORED(Only, Component)
+};
+REGISTER_TYPE(Only)
 
 class SceneTest : public EngineFixture {
  protected:
@@ -111,6 +123,47 @@ TEST_F(SceneTest, ADoomedObjectStillHearsEventsButGetsNoUpdateAndThenReadsAsNone
   EXPECT_THAT(Trace(), ElementsAre("a disable", "a destroy"));
   EXPECT_EQ(heard, 1);
   EXPECT_FALSE(probe);
+}
+
+TEST_F(SceneTest, NoHandlerBringsATreeBackOnceItIsBeingDestroyed) {
+  Probe& going = SpawnYaml("{Probe: {}, children: {child: {Probe: {}}}}").Get<Probe>();
+  Entity& tree = going.GetEntity();
+  const Ref<Entity> child = tree.FindChild("child");
+  const Ref<Entity> adopted = SpawnProbe().GetEntity();
+  tree.SetName("tree");
+  adopted->SetName("adopted");
+  going.whenDestroyed = [&] {
+    tree.Show();
+    MakeTemplate("Probe: {}").SpawnUnder(tree);
+    child->SetParent(nullptr);
+    adopted->SetParent(&tree);
+  };
+  Frames();
+  Trace();
+  tree.Destroy();
+  World::Instance().RemoveDoomed();
+  EXPECT_THAT(Trace(), ElementsAre("tree disable", "child disable", "tree destroy", "adopted disable", "child destroy",
+                                   "adopted destroy"));
+  EXPECT_THAT(World::SceneRoots().Children(), IsEmpty());
+}
+
+TEST_F(SceneTest, AChildTakenOutOfADoomedTreeInTimeLivesOn) {
+  Entity& tree = SpawnYaml("children: {a: {Probe: {}}}");
+  tree.Destroy();
+  World::Instance().RunFirstFrames();
+  tree.FindChild("a")->SetParent(nullptr);
+  Frames();
+  EXPECT_THAT(Trace(), ElementsAre("a create", "a enable", "a first", "a frame"));
+}
+
+TEST_F(SceneTest, WhatALeavingSceneSpawnsGoesWithItAndAllBeforeTheNextIsCreated) {
+  Content::Instance().Provide("scenes/S.yaml", "children: {a: {Only: {}}}");
+  SpawnYaml("Only: {}");
+  SpawnProbe().whenDestroyed = [this] { SpawnProbe().whenDestroyed = [] { EXPECT_NE(Only::TryInstance(), nullptr); }; };
+  Scenes::Load("S");
+  Frames();
+  EXPECT_EQ(Trace().back(), "only in S");
+  EXPECT_EQ(World::FindFirst<Probe>(Hidden::Include), nullptr);
 }
 
 TEST_F(SceneTest, ACopyRemapsInnerReferencesKeepsOuterOnesAndDropsRunTimeState) {
@@ -210,6 +263,7 @@ TEST_F(SceneTest, AnEventSurvivesChangesDuringARaise) {
     a.OnPing.Raise(depth + 1);
   });
   a.OnPing.Subscribe(&b, [&] { order += "left "; });
+  a.GetEntity().Hide();  // Hidden subscribers hear it too.
   a.OnPing.Raise(0);
   EXPECT_EQ(order, "once joined1 ");
 }
@@ -239,6 +293,47 @@ TEST_F(SceneTest, ASequenceRunsToItsFirstWaitAndEndsWithItsOwnersDisabling) {
   probe.GetEntity().Hide();
   probe.Run(CountAndHide(&probe));
   EXPECT_EQ(probe.value, 42);
+}
+
+/// Stands for a web request, which is cancelled by being destroyed.
+class Endless final : public Wait {
+ public:
+  ~Endless() override { trace.emplace_back("cancelled"); }
+  bool IsOver() override { return false; }
+};
+
+Task<int> Request() {
+  co_await Endless();
+  co_return 0;
+}
+
+Sequence AwaitRequest() { co_await Request(); }
+
+TEST_F(SceneTest, WhatASequenceAwaitsIsCancelledWithItsOwner) {
+  Probe& probe = SpawnProbe();
+  probe.Run(AwaitRequest());
+  Frames(2);
+  EXPECT_THAT(Trace(), testing::Not(testing::Contains("cancelled")));
+  probe.SetEnabled(false);
+  EXPECT_THAT(Trace(), testing::Contains("cancelled"));
+}
+
+Sequence NoteHeightAtEndOfFrame(const RectTransform* rect, float* height) {
+  co_await EndOfFrame();
+  *height = rect->Size().y;
+}
+
+TEST_F(SceneTest, TheEndOfTheFrameComesAfterLayout) {
+  Entity& canvas = SpawnYaml(R"(
+{Canvas: {}, Probe: {}, children: {list: {RectTransform: {size: 1}, VerticalLayout: {}, ContentFitter: {height: true},
+                                          children: {row: {RectTransform: {size: 30}}}}}})");
+  Frames();
+  Entity& list = *canvas.FindChild("list");
+  Spawn(*list.FindChild("row"), {&list});
+  float height = 0;
+  canvas.Get<Probe>().Run(NoteHeightAtEndOfFrame(&list.Get<RectTransform>(), &height));
+  Frames();
+  EXPECT_EQ(height, 60);
 }
 
 TEST_F(SceneTest, PausingStopsGameTimeOnlyAndATweenEndsNoLaterThanAWait) {

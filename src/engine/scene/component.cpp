@@ -59,11 +59,14 @@ void Component::CreateIfDue() {
 void Component::EnableIfDue() {
   if (_live || _stage < Stage::Created || !ShouldBeLive() || _destroyRequested) return;
   _live = true;
-  if (_stage == Stage::Created) {
-    _stage = Stage::AwaitingFirstFrame;
-    World::Instance()._pendingFirstFrames.push({{FirstFrameOrder(), _creationNumber}, this});
-  }
+  QueueFirstFrameIfDue();
   OnEnable();
+}
+
+void Component::QueueFirstFrameIfDue() {
+  if (_stage != Stage::Created) return;
+  _stage = Stage::AwaitingFirstFrame;
+  World::Instance()._pendingFirstFrames.push({{FirstFrameOrder(), _creationNumber}, this});
 }
 
 void Component::DisableIfLive() {

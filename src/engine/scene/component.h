@@ -90,6 +90,7 @@ class Component : public Authored {
   bool ShouldBeLive() const;
   void CreateIfDue();
   void EnableIfDue();
+  void QueueFirstFrameIfDue();
   void DisableIfLive();
 
   Entity* _entity = nullptr;

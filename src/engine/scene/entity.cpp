@@ -36,7 +36,7 @@ void Entity::RefreshActivity() {
 }
 
 void Entity::SpreadActivity(std::vector<Ref<Component>>& changed) {
-  const bool active = _activeSelf && _parent && _parent->_active;
+  const bool active = _activeSelf && !_retired && _parent && _parent->_active;
   if (active == _active) return;
   _active = active;
   for (const auto& component : _components) changed.emplace_back(*component);
@@ -61,7 +61,10 @@ void Entity::SpreadDoom() {
   const bool doomed = _destroyRequested || (_parent && _parent->_doomed);
   if (doomed == _doomed) return;
   _doomed = doomed;
-  for (const auto& component : _components) component->_doomed = doomed || component->_destroyRequested;
+  for (const auto& component : _components) {
+    component->_doomed = doomed || component->_destroyRequested;
+    if (component->IsRunning()) component->QueueFirstFrameIfDue();
+  }
   for (const auto& child : _children) child->SpreadDoom();
 }
 
@@ -103,7 +106,7 @@ void Entity::NoteMoved() {
 
 void Entity::SetParent(Entity* parent, Keep keep) {
   if (!parent) parent = &World::SceneRoots();
-  if (parent == _parent || parent->IsWithin(*this)) return;
+  if (_retired || parent == _parent || parent->IsWithin(*this)) return;
   const Vec2 position = Position();
   const Rotation rotation = GetRotation();
   const Vec2 scale = WorldScale();
@@ -127,6 +130,7 @@ Entity& Entity::AddChild(std::unique_ptr<Entity> child) {
 void Entity::Attach(std::unique_ptr<Entity> child) {
   Entity& added = *_children.emplace_back(std::move(child));
   added._parent = this;
+  if (_retired) added.Destroy();
   added.SpreadDoom();
   added.NoteMoved();
   for (const auto& component : added._components) component->OnParentChanged();

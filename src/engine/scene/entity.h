@@ -172,6 +172,8 @@ class Entity final : public Object {
   bool _active = false;
   bool _doomed = false;
   bool _destroyRequested = false;
+  /// Its destruction is under way: it can't be shown or moved out any more, and what it is given goes with it.
+  bool _retired = false;
   bool _holdsRoots = false;
   int _layer = 0;
   Vec2 _localPosition{0};

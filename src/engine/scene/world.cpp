@@ -31,9 +31,9 @@ void World::RunFirstFrames() {
   while (!_pendingFirstFrames.empty()) {
     Component* component = _pendingFirstFrames.top().component;
     _pendingFirstFrames.pop();
-    if (!component) continue;
+    if (!component || component->_stage != Component::Stage::AwaitingFirstFrame) continue;
     if (!component->IsRunning()) {
-      component->_stage = Component::Stage::Created;  // It queues again when it is next enabled.
+      component->_stage = Component::Stage::Created;  // It queues again when it next runs.
       continue;
     }
     component->_stage = Component::Stage::Started;
@@ -84,6 +84,7 @@ void World::RemoveDoomed() {
       entities.push_back(entity);
       entity->_activeSelf = false;
       entity->ForEachInTree([&retiring](Entity& each) {
+        each._retired = true;
         each._active = false;
         for (const auto& component : each._components) retiring.emplace_back(*component);
       });
@@ -102,10 +103,11 @@ void World::RemoveDoomed() {
 }
 
 void World::ClearRoots(Entity& roots) {
-  while (!roots._children.empty()) {
-    for (const auto& root : roots._children) root->Destroy();
-    RemoveDoomed();
-  }
+  // So that what the handlers spawn goes too, while the singletons that it may call are still there.
+  roots._retired = true;
+  for (const auto& root : roots._children) root->Destroy();
+  RemoveDoomed();
+  roots._retired = false;
 }
 
 void World::ClearScene() { ClearRoots(*_sceneRoots); }
