@@ -33,6 +33,8 @@ class VideoSystem {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Through GLX, a machine without a driver ends in an X error before we can say what is wrong.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw StartupError(fmt::format("Can't open the display: {}", SDL_GetError()));
     }
@@ -68,7 +70,7 @@ std::optional<Key> ToKey(SDL_Keycode code) {
       {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
       {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::Left},
       {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
-      {SDLK_SPACE, Key::Space},         {SDLK_SPACE, Key::Space}};
+      {SDLK_SPACE, Key::Space}};
   for (const auto& [keyCode, key] : kKeys) {
     if (keyCode == code) return key;
   }
