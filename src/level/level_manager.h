@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/currency/currency_amount.h"
+#include "core/utilities/saturating.h"
 #include "engine/base/event.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
@@ -39,7 +40,7 @@ class LevelManager final : public Component, public Singleton<LevelManager> {
 
   int Money() const { return _money; }
   void SetMoney(int money);
-  void AddMoney(int amount) { SetMoney(_money + amount); }
+  void AddMoney(int amount) { SetMoney(SaturatingSum(_money, amount)); }
   /// What the next won night is expected to pay on top of the night's own money.
   int Income() const { return _income; }
   void SetIncome(int income);

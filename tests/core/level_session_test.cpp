@@ -57,6 +57,9 @@ TEST_F(LevelSessionTest, ItFollowsTheDayButNotTheNight) {
   WinNight();
   EXPECT_EQ(Saved().waveIndex, 1);
   EXPECT_GT(Saved().money, 777) << "with the night's pay";
+
+  Level().AddMoney(std::numeric_limits<int>::max());
+  EXPECT_EQ(Level().Money(), std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelSessionTest, OneThatFitsIsLoadedUntilItIsCleared) {
@@ -103,6 +106,8 @@ TEST_F(LevelSessionTest, OneThatDoesNotFitTheContentIsDiscarded) {
        }},
       {"perk", [](Session& s) { s.spawnedPerks = {{.perkDataIndex = 999}}; }},
       {"perk", [](Session& s) { s.currentDrawnPerks = {{.perkDataIndex = -1}}; }},
+      {"chosen perks", [](Session& s) { s.playerSelectedPerksAmount = std::numeric_limits<int>::max(); }},
+      {"off the map", [](Session& s) { s.buildSpots[1].positionX = 3e38F; }},
       {"blood trial", [](Session& s) { s.selectedBloodTrials = {{.index = 5}}; }},
   };
   for (const auto& [reason, spoil] : spoilers) {

@@ -92,7 +92,6 @@ Misfit FindPowersMisfit(const LevelSessionSaveData& session, const ChapterLevelD
       !std::ranges::all_of(session.currentDrawnPerks, isKnownPerk)) {
     return "a perk is unknown";
   }
-  if (session.playerSelectedPerksAmount < 0) return "the count of chosen perks is negative";
   for (const auto& [index] : session.selectedBloodTrials) {
     if (!HasIndex(level.BloodTrials(), index) || !level.BloodTrials().at(index)) return "a blood trial is unknown";
   }
@@ -100,10 +99,17 @@ Misfit FindPowersMisfit(const LevelSessionSaveData& session, const ChapterLevelD
 }
 
 /// Read from the level's scene without bringing it to life.
-int NightsOf(const ChapterLevelData& level) {
+Misfit FindLayoutMisfit(const LevelSessionSaveData& session, const ChapterLevelData& level) {
   const auto scene = Content::Instance().BuildScene(level.ScenePath());
   const auto* layout = scene->FindInChildren<LevelLayout>();
-  return layout ? CountOf(layout->Nights()) : 0;
+  if (!layout || !HasIndex(layout->Nights(), session.waveIndex)) return "its night is beyond the level's";
+  if (session.playerSelectedPerksAmount < 0 || session.playerSelectedPerksAmount > CountOf(layout->Nights())) {
+    return "the count of chosen perks is out of range";
+  }
+  const Rect map = Rect::Around({0, 0}, Vec2(layout->Map().Grid().Size()));
+  const auto isOnMap = [&map](const BuildSpotSaveData& spot) { return map.Contains(spot.GetPosition()); };
+  if (!std::ranges::all_of(session.buildSpots, isOnMap)) return "a spot lies off the map";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -140,8 +146,7 @@ std::optional<std::string_view> FindMisfit(const LevelSessionSaveData& session) 
 
   if (const Misfit misfit = FindTownMisfit(session.buildSpots)) return misfit;
   if (const Misfit misfit = FindPowersMisfit(session, level)) return misfit;
-  if (session.waveIndex < 0 || session.waveIndex >= NightsOf(level)) return "its night is beyond the level's";
-  return std::nullopt;
+  return FindLayoutMisfit(session, level);
 }
 
 }  // namespace bk

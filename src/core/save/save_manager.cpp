@@ -24,18 +24,22 @@ void SaveManager::OnCreate() {
 
 void SaveManager::Save() {
   if (IsSaveBlocked) return;
-  const TimeSpan playTime = GameManager::Instance().LoadedTotalPlayTime + SpanOfSeconds(Time::RealNow() - _loadedAt);
-  _saveJson = ToJson(CaptureProgress(playTime));
+  _saveJson = GetSaveJson();
   _saveFile.Replace(_saveJson);
   Upload();
   Log::Info("SAVING");
+}
+
+std::string SaveManager::GetSaveJson() const {
+  const TimeSpan playTime = GameManager::Instance().LoadedTotalPlayTime + SpanOfSeconds(Time::RealNow() - _loadedAt);
+  return ToJson(CaptureProgress(playTime));
 }
 
 void SaveManager::LoadLocalSave() {
   if (!_saveFile.Exists()) {
     Log::Info("Cannot load file at {}. File does not exist", _saveFile.Path().string());
   } else if (auto data = ParseSaveData(_saveFile.Read())) {
-    Apply(std::move(*data));
+    PopulateData(std::move(*data));
   } else {
     Log::Error("SaveData is null, cannot populate data");
     _saveFile.Preserve();
@@ -43,7 +47,7 @@ void SaveManager::LoadLocalSave() {
   OnLoadFinished.Raise();
 }
 
-void SaveManager::Apply(SaveData data) {
+void SaveManager::PopulateData(SaveData data) {
   if (!FitToContent(data)) {
     Log::Warning("The save holds values out of range; keeping a copy of it as it is");
     _saveFile.Preserve();

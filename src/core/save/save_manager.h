@@ -40,7 +40,8 @@ class SaveManager final : public Component, public Singleton<SaveManager> {
  private:
   void OnCreate() override;
 
-  void Apply(SaveData data);
+  std::string GetSaveJson() const;
+  void PopulateData(SaveData data);
   void AdoptCloudSave(const std::string& cloudJson);
   void Upload() const;
 

@@ -171,9 +171,11 @@ const GearData& GameManager::GetDefaultGear(GearType slot) const {
 }
 
 void GameManager::TryEquipDefaultGear() {
-  for (const GearInstance& standard : _defaultEquippedGear) {
-    if (GetEquippedGear(standard.GetGearData().Type())) continue;
-    EquipGear(_ownedGear.emplace_back(std::make_shared<GearInstance>(standard)));
+  for (const GearInstance* standard :
+       {&_defaultEquippedMeleeWeapon, &_defaultEquippedRangedWeapon, &_defaultEquippedMount, &_defaultEquippedHero,
+        &_defaultEquippedRing, &_defaultEquippedArtefact}) {
+    if (GetEquippedGear(standard->GetGearData().Type())) continue;
+    EquipGear(_ownedGear.emplace_back(std::make_shared<GearInstance>(*standard)));
   }
 }
 

@@ -191,8 +191,12 @@ class GameManager final : public Component, public Singleton<GameManager> {
   std::vector<Ref<GearData>> _gearDataDB;
   std::vector<Ref<TierData>> _tierDatas;
   std::map<GearType, Picture> _gearTypeIcons;
-  /// One item for each slot, in the order that a new player is given them.
-  std::vector<GearInstance> _defaultEquippedGear;
+  GearInstance _defaultEquippedMeleeWeapon;
+  GearInstance _defaultEquippedRangedWeapon;
+  GearInstance _defaultEquippedMount;
+  GearInstance _defaultEquippedHero;
+  GearInstance _defaultEquippedRing;
+  GearInstance _defaultEquippedArtefact;
   std::vector<Ref<BuildingData>> _buildingDataDB;
   std::vector<Ref<PerkData>> _perkDB;
   std::vector<Ref<TownUnlockData>> _townUnlockDataDB;
@@ -241,9 +245,10 @@ class GameManager final : public Component, public Singleton<GameManager> {
   bool _secondAnalyticsInitialized = false;
 
   AUTHORED(GameManager, Component, _isTesting, _releasedChapters, _goldRushData, _currencies, _gearDataDB, _tierDatas,
-           _gearTypeIcons, _defaultEquippedGear, _buildingDataDB, _perkDB, _townUnlockDataDB, _lootBoxDB,
-           _timedFreeCurrencyDataDB, _meleeTroopsUpgradeData, _rangedTroopsUpgradeData, _towerUpgradeData,
-           _townHallUpgradeData, _wallUpgradeData, _economyUpgradeData, _playerTrainingMeleeDamage,
+           _gearTypeIcons, _defaultEquippedMeleeWeapon, _defaultEquippedRangedWeapon, _defaultEquippedMount,
+           _defaultEquippedHero, _defaultEquippedRing, _defaultEquippedArtefact, _buildingDataDB, _perkDB,
+           _townUnlockDataDB, _lootBoxDB, _timedFreeCurrencyDataDB, _meleeTroopsUpgradeData, _rangedTroopsUpgradeData,
+           _towerUpgradeData, _townHallUpgradeData, _wallUpgradeData, _economyUpgradeData, _playerTrainingMeleeDamage,
            _playerTrainingHealth, _playerTrainingRangedDamage, _fullScreenContainerTransform, _cloudSaveFoundPopup,
            _currencyContainerPrefab, _rewardScreen, _toastPrefab, _gearButtonPrefab, _gearPopupPrefab,
            _confirmPurchasePopupPrefab, _missingCoinsPopupPrefab, _defaultFontMaterial, _canAffordColor,

@@ -14,6 +14,7 @@ namespace chrono = std::chrono;
 using Match = std::match_results<std::string_view::const_iterator>;
 
 constexpr std::size_t kFractionDigits = 7;
+constexpr TimeSpan kLongest = chrono::days(10'000'000) - TimeSpan(1);
 constexpr DateTime kLatest = chrono::sys_days(chrono::year(10000) / 1 / 1) - TimeSpan(1);
 
 bool Matches(std::string_view text, Match& match, const std::regex& form) {
@@ -53,6 +54,7 @@ std::string FormatClockTime(TimeSpan sinceMidnight) {
 }  // namespace
 
 std::string FormatTimeSpan(TimeSpan span) {
+  span = std::min(span, kLongest);  // Or it couldn't be read back.
   const auto days = chrono::floor<chrono::days>(span);
   return (days.count() > 0 ? fmt::format("{}.", days.count()) : "") + FormatClockTime(span - days);
 }
