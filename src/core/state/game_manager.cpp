@@ -166,8 +166,9 @@ void GameManager::EquipGear(std::shared_ptr<GearInstance> gear) {
 }
 
 const GearData& GameManager::GetDefaultGear(GearType slot) const {
-  const auto slotOf = [](const GearInstance& gear) { return gear.GetGearData().Type(); };
-  return std::ranges::find(_defaultEquippedGear, slot, slotOf)->GetGearData();
+  const std::array bySlot{&_defaultEquippedMeleeWeapon, &_defaultEquippedRangedWeapon, &_defaultEquippedRing,
+                          &_defaultEquippedArtefact,    &_defaultEquippedMount,        &_defaultEquippedHero};
+  return bySlot.at(static_cast<std::size_t>(slot))->GetGearData();
 }
 
 void GameManager::TryEquipDefaultGear() {
