@@ -26,6 +26,7 @@ class LevelSessionTest : public LevelFixture {
     Session session;
     session.levelIndex = 1;
     session.waveIndex = 2;
+    session.playerSelectedPerksAmount = 1;
     session.buildSpots = {Record("town-hall", {0, 2, 1}), Record("tower", {0, 0, 3}), Record("mill", {0, 0, 0}, 2),
                           Record("altar", {1}, 1), Record("house", {})};
     return session;
@@ -107,6 +108,7 @@ TEST_F(LevelSessionTest, OneThatDoesNotFitTheContentIsDiscarded) {
       {"perk", [](Session& s) { s.spawnedPerks = {{.perkDataIndex = 999}}; }},
       {"perk", [](Session& s) { s.currentDrawnPerks = {{.perkDataIndex = -1}}; }},
       {"chosen perks", [](Session& s) { s.playerSelectedPerksAmount = std::numeric_limits<int>::max(); }},
+      {"chosen perks", [](Session& s) { s.playerSelectedPerksAmount = 0; }},
       {"off the map", [](Session& s) { s.buildSpots[1].positionX = 3e38F; }},
       {"blood trial", [](Session& s) { s.selectedBloodTrials = {{.index = 5}}; }},
   };

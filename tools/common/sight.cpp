@@ -51,7 +51,7 @@ std::vector<Vec2> ScreenPointsOf(Entity& entity) {
 
 std::string Obstruction(const Entity& entity, Vec2 point) {
   if (!Rect{{0, 0}, Screen::Size()}.Contains(point)) return "it is off screen";
-  const std::vector<Entity*> hits = Canvases::Raycast(point);
+  const std::vector<Entity*> hits = Canvases::RaycastAsLaidOut(point);
   if (!IsOnCanvas(entity)) return hits.empty() ? "" : "it is under " + hits.front()->Path();
   if (hits.empty()) return "nothing catches a finger there";
   const Control* pressed = hits.front()->FindInParents<Control>();
@@ -60,6 +60,13 @@ std::string Obstruction(const Entity& entity, Vec2 point) {
     return "it is under " + hits.front()->Path();
   }
   return pressed && !pressed->AcceptsInput() ? "it takes no input" : "";
+}
+
+std::optional<Vec2> FreePointOf(Entity& entity) {
+  for (const Vec2 point : ScreenPointsOf(entity)) {
+    if (Obstruction(entity, point).empty()) return point;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -82,10 +89,8 @@ Entity* Sight::Find(std::string_view names) {
 }
 
 std::optional<Vec2> Sight::Reach(Entity& entity) {
-  for (const Vec2 point : ScreenPointsOf(entity)) {
-    if (Obstruction(entity, point).empty()) return point;
-  }
-  return std::nullopt;
+  Canvases::UpdateLayout();
+  return FreePointOf(entity);
 }
 
 std::string Sight::WhyOutOfReach(Entity& entity) {
@@ -93,8 +98,9 @@ std::string Sight::WhyOutOfReach(Entity& entity) {
 }
 
 std::vector<Control*> Sight::ReachableControls() {
+  Canvases::UpdateLayout();
   std::vector<Control*> controls = World::FindAll<Control>();
-  std::erase_if(controls, [](Control* control) { return !Reach(control->GetEntity()); });
+  std::erase_if(controls, [](Control* control) { return !FreePointOf(control->GetEntity()); });
   return controls;
 }
 

@@ -6,6 +6,10 @@ namespace bk {
 
 std::vector<Entity*> Canvases::Raycast(Vec2 point) {
   UpdateLayout();
+  return RaycastAsLaidOut(point);
+}
+
+std::vector<Entity*> Canvases::RaycastAsLaidOut(Vec2 point) {
   std::vector<Canvas*> canvases = Instance()._interactive;
   std::ranges::sort(canvases, std::greater(), [](const Canvas* canvas) {
     const float nearness = canvas->IsScreenSpace() ? 0 : -canvas->Depth();

@@ -17,6 +17,8 @@ class Canvases : public Service<Canvases> {
   /// The objects that catch a ray at a screen point, frontmost first, as they lie right now. Those of a screen canvas
   /// start on the layer "UI" unless they name another.
   static std::vector<Entity*> Raycast(Vec2 point);
+  /// The same without laying the canvases out first, for one who casts many rays.
+  static std::vector<Entity*> RaycastAsLaidOut(Vec2 point);
   /// Runs in every frame before its "end of frame" waits resume.
   static void UpdateLayout();
 

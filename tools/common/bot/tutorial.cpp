@@ -16,6 +16,8 @@ namespace {
 /// The steward takes a moment to speak up.
 constexpr double kCueSeconds = 1;
 
+}  // namespace
+
 bool FollowHint(Driver& driver) {
   if (const Entity* arrow = Sight::Find("TutorialHints/Arrow")) {
     const auto gap = [arrow](const BuildSpot* spot) { return Distance(spot->Position(), arrow->Parent()->Position()); };
@@ -26,8 +28,6 @@ bool FollowHint(Driver& driver) {
   Post(driver, World::FindFirst<PlayerUnit>()->GetEntity(), placeOnRing);
   return true;
 }
-
-}  // namespace
 
 bool DismissSteward(Driver& driver) {
   const Entity* speech = Sight::Find("Tutorial/Speech");
