@@ -66,6 +66,7 @@ TEST_F(MainMenuTest, TheMapZigZagsAndShowsEachLevelsState) {
   EXPECT_EQ(Sight::Find("Level1/Stars")->Get<Image>().GetSprite().Name(), "ui/stars-3");
   EXPECT_TRUE(Shown("Level3/Glow") && !Shown("Level3/Stars"));
   EXPECT_FALSE(Shown("Level4/Pin") || Sight::Reach(*Sight::Find("Level4")));
+  EXPECT_EQ(Sight::FindAll("Levels/trail").size(), 6);
 
   Tap("ChaptersButton");
   EXPECT_THAT(Read("Chapter1"), HasSubstr("3/35"));
@@ -211,6 +212,14 @@ TEST_F(MainMenuTest, SettingsShowTheSwitchesAndTheSignInAsTheyChange) {
 
   Tap("SettingsPopup/SignInButton");
   EXPECT_TRUE(Shown("SettingsPopup/SignedIn") && !Shown("SettingsPopup/SignInButton"));
+}
+
+TEST_F(MainMenuTest, TheMapOffersTheSignInUntilItSucceeds) {
+  OpenMenu(0, 2);
+  Tap("CloudButton");
+  EXPECT_FALSE(Shown("CloudButton"));
+  Tap("SettingsButton");
+  EXPECT_TRUE(Shown("SettingsPopup/SignedIn"));
 }
 
 }  // namespace

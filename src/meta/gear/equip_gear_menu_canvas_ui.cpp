@@ -14,6 +14,9 @@
 namespace bk {
 namespace {
 
+bool IsMeleeDamage(GearType slot) { return slot == GearType::MeleeWeapon || slot == GearType::Ring; }
+bool IsRangedDamage(GearType slot) { return slot == GearType::RangedWeapon || slot == GearType::Artefact; }
+
 std::array<PlayerTrainingStatData*, 3> TrainingStats() {
   const auto& game = GameManager::Instance();
   return {&game.PlayerTrainingHealth(), &game.PlayerTrainingMeleeDamage(), &game.PlayerTrainingRangedDamage()};
@@ -99,8 +102,8 @@ void EquipGearMenuCanvasUI::UpdateTrainingIcon() {
 }
 
 Text& EquipGearMenuCanvasUI::TotalTextOf(GearType slot) const {
-  if (slot == GearType::MeleeWeapon || slot == GearType::Ring) return *_totalMeleeDamageText;
-  if (slot == GearType::RangedWeapon || slot == GearType::Artefact) return *_totalRangedDamageText;
+  if (IsMeleeDamage(slot)) return *_totalMeleeDamageText;
+  if (IsRangedDamage(slot)) return *_totalRangedDamageText;
   return *_totalHealthText;
 }
 

@@ -16,12 +16,12 @@ REGISTER_TYPE(HeroPreview)
 
 void HeroPreview::OnEnable() {
   GameManager::Instance().OnGearChanged.Subscribe(this, &HeroPreview::OnGearChanged);
-  SpawnModel();
+  SpawnPlayerPreview();
 }
 
 void HeroPreview::OnDisable() {
   GameManager::Instance().OnGearChanged.Unsubscribe(this);
-  DestroyModel();
+  DestroyAndClearPlayerPreviewReferences();
 }
 
 void HeroPreview::OnGearChanged(const GameManager::GearChangedEventArgs& change) {
@@ -29,17 +29,17 @@ void HeroPreview::OnGearChanged(const GameManager::GearChangedEventArgs& change)
   const GearType slot = gear.Type();
   const bool isVisible = slot == GearType::Mount || slot == GearType::Hero || slot == GearType::RangedWeapon;
   if (!isVisible || &gear == &change.oldGear->GetGearData()) return;
-  DestroyModel();
-  SpawnModel();
+  DestroyAndClearPlayerPreviewReferences();
+  SpawnPlayerPreview();
 }
 
-void HeroPreview::SpawnModel() {
+void HeroPreview::SpawnPlayerPreview() {
   _model = ModelIn(GearType::Mount).SpawnUnder(GetEntity());
   const auto& hero = ModelIn(GearType::Hero).SpawnUnder(_model->Get<Mount>().HeroHolder()).Get<Hero>();
   ModelIn(GearType::RangedWeapon).SpawnUnder(hero.WeaponHolder());
 }
 
-void HeroPreview::DestroyModel() {
+void HeroPreview::DestroyAndClearPlayerPreviewReferences() {
   if (_model) _model->Destroy();
 }
 

@@ -9,8 +9,8 @@ class HeroPreview final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnGearChanged(const GameManager::GearChangedEventArgs& change);
-  void SpawnModel();
-  void DestroyModel();
+  void SpawnPlayerPreview();
+  void DestroyAndClearPlayerPreviewReferences();
 
   Ref<Entity> _model;
 

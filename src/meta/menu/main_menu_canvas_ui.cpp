@@ -37,11 +37,21 @@ ChapterLevelData& QuickPlayLevel() {
   return *game.ReleasedChapters()[game.ChapterReachedIndex()]->Levels()[game.LevelReachedIndex()];
 }
 
+Vec2 GetRandomPositionInsideRectTransform(const RectTransform& holder) {
+  const Rect area = holder.LocalRect();
+  return {Random::Range(area.min.x, area.max.x), Random::Range(area.min.y, area.max.y)};
+}
+
 CurrencyData& Coins() { return GameManager::Instance().GetCurrencyData(CurrencyType::Coin); }
 
 }  // namespace
 
 REGISTER_TYPE(MainMenuCanvasUI, OnClickPlayReachedLevel, OnClickGoldRush, OnClickSignInGooglePlayGames)
+
+void MainMenuCanvasUI::OnCreate() {
+  GooglePlayGamesManager::Instance().OnSignedIn.Subscribe(this, &MainMenuCanvasUI::UpdateSignInButton);
+  UpdateSignInButton();
+}
 
 void MainMenuCanvasUI::OnEnable() {
   GameManager& game = GameManager::Instance();
@@ -77,6 +87,8 @@ void MainMenuCanvasUI::Setup(int chapterIndex) {
     const LevelTileContainerUI& tile = SpawnLevelTile(level, i);
     if (&level == &QuickPlayLevel()) _levelsScrollView->FocusOn(tile.GetRectTransform());
   }
+  // Each layer goes beneath all that is there by then.
+  for (int i = 1; i < count; ++i) SpawnTrailTo(*chapter.Levels()[i], i);
   for (int i = 0; i < count; ++i) {
     RectTransform& shallows = _shallowsPrefab.SpawnUnder(_levelsContent->GetEntity());
     shallows.SetAnchoredPosition(TilePosition(i));
@@ -96,6 +108,18 @@ LevelTileContainerUI& MainMenuCanvasUI::SpawnLevelTile(ChapterLevelData& level, 
   // Its glow spreads beneath its neighbours.
   if (status == Status::Reached) tile.GetEntity().MoveToFirstSibling();
   return tile;
+}
+
+void MainMenuCanvasUI::SpawnTrailTo(const ChapterLevelData& level, int levelIndex) {
+  const Vec2 from = TilePosition(levelIndex - 1);
+  const Vec2 to = TilePosition(levelIndex);
+  const Vec2 toTileMiddle{_levelTilePrefab->GetRectTransform().Size().x / 2, 0};
+  Image& trail = _trailPrefab.SpawnUnder(_levelsContent->GetEntity());
+  RectTransform& rect = trail.GetRectTransform();
+  rect.SetAnchoredPosition(rect.AnchoredPosition() + (from + to) / 2.0F + toTileMiddle);
+  trail.GetEntity().SetLocalRotation(Rotation(AngleOf(to - from)));
+  trail.SetGreyscale(GameManager::Instance().GetLevelStatus(level) == Status::Locked);
+  trail.GetEntity().MoveToFirstSibling();
 }
 
 // Each three tiles take two columns: one in the middle, then one above and one below.
@@ -125,6 +149,10 @@ void MainMenuCanvasUI::OnClickGoldRush() {
 }
 
 void MainMenuCanvasUI::OnClickSignInGooglePlayGames() { GooglePlayGamesManager::Instance().ManuallySignIn(); }
+
+void MainMenuCanvasUI::UpdateSignInButton() {
+  _signInButton->SetActive(!GooglePlayGamesManager::Instance().IsAuthenticated());
+}
 
 bool MainMenuCanvasUI::CanUpgradePlayerTraining() { return GameManager::Instance().CanUpgradePlayerTrainingStat(); }
 
@@ -169,8 +197,7 @@ Sequence MainMenuCanvasUI::SpawnWaves() {
 
 void MainMenuCanvasUI::SpawnWave(float fadeInTime) {
   Image& wave = Random::Pick(_waves).SpawnUnder(_spawnedWavesHolder->GetEntity());
-  const Rect sea = _spawnedWavesHolder->LocalRect();
-  const Vec2 start{Random::Range(sea.min.x, sea.max.x), Random::Range(sea.min.y, sea.max.y)};
+  const Vec2 start = GetRandomPositionInsideRectTransform(*_spawnedWavesHolder);
   wave.GetRectTransform().SetAnchoredPosition(start);
 
   TweenAlpha(wave, kWaveAlpha, fadeInTime).WithEase(Ease::OutSine);

@@ -33,14 +33,17 @@ class MainMenuCanvasUI final : public Component {
   void OnClickSignInGooglePlayGames();
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
   void Setup(int chapterIndex);
   LevelTileContainerUI& SpawnLevelTile(ChapterLevelData& level, int levelIndex);
+  void SpawnTrailTo(const ChapterLevelData& level, int levelIndex);
   Vec2 TilePosition(int levelIndex) const;
 
   void UpdateRedDots();
+  void UpdateSignInButton();
   void GetServerUtcTimeCallback(std::optional<DateTime> serverTime);
 
   void PrespawnWaves();
@@ -50,6 +53,8 @@ class MainMenuCanvasUI final : public Component {
   Template<LevelTileContainerUI> _levelTilePrefab;
   /// Lies beneath each tile, and beneath all of its neighbours.
   Template<RectTransform> _shallowsPrefab;
+  /// Leads from each tile to the next. It runs to the right as authored.
+  Template<Image> _trailPrefab;
   /// From one column of tiles to the next, and from the middle row to the outer ones.
   Vec2 _tileStep{0};
   Ref<ScrollView> _levelsScrollView;
@@ -59,6 +64,7 @@ class MainMenuCanvasUI final : public Component {
   Template<LevelReachedPopupUI> _levelReachedPopupPrefab;
   Template<LevelCompletedPopupUI> _levelCompletedPopupPrefab;
   Ref<GoldRushLevelPopupUI> _goldRushLevelPopup;
+  Ref<Entity> _signInButton;
   Ref<Entity> _shopCanClaimIcon;
   Ref<Entity> _gearCanUpgradeIcon;
   Ref<Entity> _townCanUpgradeIcon;
@@ -70,11 +76,11 @@ class MainMenuCanvasUI final : public Component {
   float _waveFadeOutTime = 0;
   float _waveMoveAmount = 0;
 
-  AUTHORED(MainMenuCanvasUI, Component, _levelTilePrefab, _shallowsPrefab, _tileStep, _levelsScrollView, _levelsContent,
-           _selectedChapterText, _quickPlayChapterAndLevelReachedText, _levelReachedPopupPrefab,
-           _levelCompletedPopupPrefab, _goldRushLevelPopup, _shopCanClaimIcon, _gearCanUpgradeIcon, _townCanUpgradeIcon,
-           _goldRushCanPlayIcon, _spawnedWavesHolder, _waves, _waveSpawnTime, _waveFadeInTime, _waveFadeOutTime,
-           _waveMoveAmount)
+  AUTHORED(MainMenuCanvasUI, Component, _levelTilePrefab, _shallowsPrefab, _trailPrefab, _signInButton, _tileStep,
+           _levelsScrollView, _levelsContent, _selectedChapterText, _quickPlayChapterAndLevelReachedText,
+           _levelReachedPopupPrefab, _levelCompletedPopupPrefab, _goldRushLevelPopup, _shopCanClaimIcon,
+           _gearCanUpgradeIcon, _townCanUpgradeIcon, _goldRushCanPlayIcon, _spawnedWavesHolder, _waves, _waveSpawnTime,
+           _waveFadeInTime, _waveFadeOutTime, _waveMoveAmount)
 };
 
 }  // namespace bk

@@ -55,6 +55,8 @@ void MainMenuManager::OnClickConfirmPlayLevelSession() const {
   // A cloud save that is adopted while the offer stands takes the interrupted level with it.
   if (const auto& session = game.LoadedLevelSession()) {
     game.LoadLevelScene(*game.ReleasedChapters()[session->chapterIndex]->Levels()[session->levelIndex]);
+  } else {
+    OnClickCancelLevelSession();
   }
 }
 

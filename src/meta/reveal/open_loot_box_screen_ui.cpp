@@ -30,7 +30,7 @@ void OpenLootBoxScreenUI::OnClickBuyNewLootBox() {
   if (_lootBoxContainer && _lootBoxContainer->OnClickBuy()) GetEntity().Destroy();
 }
 
-void OpenLootBoxScreenUI::OnAnimationPlayed() {
+void OpenLootBoxScreenUI::AnimationPlayed() {
   _chestShineOverlayImage->GetEntity().Show();
   _chestShineTween->Show();
 }

@@ -14,7 +14,7 @@ class OpenLootBoxScreenUI final : public GearRevealScreenUI {
   void OnClickBuyNewLootBox();
 
  private:
-  void OnAnimationPlayed() override;
+  void AnimationPlayed() override;
   void OnClosed() override;
 
   Ref<Image> _backgroundScreenImage;

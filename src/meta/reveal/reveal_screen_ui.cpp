@@ -33,7 +33,7 @@ void RevealScreenUI::ShowFrame(int index) {
   if (!HasIndex(_frames, index)) return;
   _currentFrame = index;
   _animationImage->SetSprite(_frames[index]);
-  if (index == LastFrame()) OnAnimationPlayed();
+  if (index == LastFrame()) AnimationPlayed();
 }
 
 void RevealScreenUI::SkipAnimation() {

@@ -17,7 +17,7 @@ class RevealScreenUI : public Component {
   /// Plays these in place of the authored frames.
   void SetAnimation(std::vector<Picture> frames, float fps, int revealFrameIndex);
   /// The last frame is up, by playing or by skipping.
-  virtual void OnAnimationPlayed() {}
+  virtual void AnimationPlayed() {}
   /// The player has tapped it away.
   virtual void OnClosed() {}
 

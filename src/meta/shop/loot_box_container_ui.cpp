@@ -29,7 +29,7 @@ std::string ColouredTierNames(const LootBoxData& chest) {
 
 }  // namespace
 
-REGISTER_TYPE(LootBoxContainerUI, OnClickBuy, OnClickClaim, OnClickOpenDrawChancePopup)
+REGISTER_TYPE(LootBoxContainerUI, OnClickBuy, OnClickClaim, OnClickWatchAd, OnClickOpenDrawChancePopup)
 
 void LootBoxContainerUI::OnCreate() {
   _lootBoxNameText->SetText(_lootBoxData->DisplayLootBoxName());
@@ -53,17 +53,21 @@ void LootBoxContainerUI::OnDisable() { KeyCurrency().OnAmountChanged.Unsubscribe
 bool LootBoxContainerUI::OnClickBuy() {
   if (_lootBoxData->CanAffordKeyPrice()) {
     KeyCurrency().Add(-_lootBoxData->KeyPrice().Amount());
-  } else if (TryPayAmber(_lootBoxData->AmberPrice())) {
-    AnalyticsManager::Instance().ChestBoughtWithAmber(*_lootBoxData);
-  } else {
-    return false;
+    OpenLootBox();
+    return true;
   }
+  if (!TryPayAmber(_lootBoxData->AmberPrice())) return false;
   OpenLootBox();
+  AnalyticsManager::Instance().ChestBoughtWithAmber(*_lootBoxData);
   return true;
 }
 
 void LootBoxContainerUI::OnClickClaim() {
-  if (TakeClaim()) OpenLootBox();
+  if (Claim()) OpenLootBox();
+}
+
+void LootBoxContainerUI::OnClickWatchAd() {
+  if (ClaimAd()) OpenLootBox();
 }
 
 void LootBoxContainerUI::OnClickOpenDrawChancePopup() { _lootBoxDrawChancePopup->Setup(*_lootBoxData); }
@@ -80,7 +84,8 @@ void LootBoxContainerUI::OpenLootBox() {
 void LootBoxContainerUI::UpdateClaimUI() {
   const ClaimState state = GetClaimState();
   const bool canClaim = state == ClaimState::Free || state == ClaimState::Bonus;
-  _claimButton->SetActive(canClaim);
+  _claimButton->SetActive(state == ClaimState::Free);
+  _watchAdButton->SetActive(state == ClaimState::Bonus);
   _claimCooldownContainer->SetActive(!canClaim);
   _canClaimIcon->SetActive(state == ClaimState::Free && !_lootBoxData->IsLocked());
   (canClaim ? _claimButtonText : _claimCooldownText)->SetText(ClaimStatusText());

@@ -20,8 +20,9 @@ class LootBoxContainerUI final : public TimedClaimUI {
 
   /// Pays with keys, or else with amber, and opens the chest. False when neither suffices.
   bool OnClickBuy();
-  /// Takes the free claim, and after it the bonus.
   void OnClickClaim();
+  /// The bonus claim, which is granted at once.
+  void OnClickWatchAd();
   void OnClickOpenDrawChancePopup();
 
  private:
@@ -51,6 +52,7 @@ class LootBoxContainerUI final : public TimedClaimUI {
   Ref<Entity> _claimButton;
   Ref<Text> _claimButtonText;
   Ref<Entity> _canClaimIcon;
+  Ref<Entity> _watchAdButton;
   Ref<Entity> _claimCooldownContainer;
   Ref<Text> _claimCooldownText;
   Ref<LootBoxPriceUI> _price;
@@ -60,8 +62,8 @@ class LootBoxContainerUI final : public TimedClaimUI {
   AUTHORED(LootBoxContainerUI, TimedClaimUI, _lootBoxData, _containsTiersLocalizedString,
            _completeLevelUnlockLocalizedString, _pitydropLocalizedString, _lootBoxNameText, _opensLeftUntilPityDropText,
            _containsTiersText, _chestIconImage, _lootBoxDrawChancePopup, _openLootBoxScreenPrefab, _claimButton,
-           _claimButtonText, _canClaimIcon, _claimCooldownContainer, _claimCooldownText, _price, _lockedOverlay,
-           _completeLevelToUnlockText)
+           _claimButtonText, _canClaimIcon, _watchAdButton, _claimCooldownContainer, _claimCooldownText, _price,
+           _lockedOverlay, _completeLevelToUnlockText)
 };
 
 }  // namespace bk

@@ -38,15 +38,16 @@ std::string TimedClaimUI::ClaimStatusText() const {
   return MyUtilities::GetLocalizedStringSafe(_freeLocalizedString) + (twoAreLeft ? " (2)" : "");
 }
 
-bool TimedClaimUI::TakeClaim() {
-  const ClaimState state = GetClaimState();
-  if (state == ClaimState::Free) {
-    ClaimData().TakeFreeClaim(*_serverUtcTime);
-  } else if (state == ClaimState::Bonus) {
-    ClaimData().TakeBonusClaim();
-  } else {
-    return false;
-  }
+bool TimedClaimUI::Claim() {
+  if (GetClaimState() != ClaimState::Free) return false;
+  ClaimData().TakeFreeClaim(*_serverUtcTime);
+  UpdateClaimUI();
+  return true;
+}
+
+bool TimedClaimUI::ClaimAd() {
+  if (GetClaimState() != ClaimState::Bonus) return false;
+  ClaimData().TakeBonusClaim();
   UpdateClaimUI();
   return true;
 }

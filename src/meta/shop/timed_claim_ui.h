@@ -20,8 +20,9 @@ class TimedClaimUI : public Component {
   ClaimState GetClaimState() const;
   /// "Loading", "Free (2)", "Free" or the time left.
   std::string ClaimStatusText() const;
-  /// Marks the free claim as taken, or else the bonus. False when neither is on offer.
-  bool TakeClaim();
+  /// These mark the free claim and the bonus as taken. False when that one isn't on offer.
+  bool Claim();
+  bool ClaimAd();
 
  private:
   virtual TimedClaimData& ClaimData() const = 0;

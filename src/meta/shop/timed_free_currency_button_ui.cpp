@@ -11,7 +11,7 @@ namespace bk {
 REGISTER_TYPE(TimedFreeCurrencyButtonUI, OnClickClaim)
 
 void TimedFreeCurrencyButtonUI::OnClickClaim() {
-  if (!TakeClaim()) return;
+  if (!Claim() && !ClaimAd()) return;
   const auto& game = GameManager::Instance();
   const CurrencyAmount gift = _timedFreeCurrencyData->CurrencyToGet();
   game.GetCurrencyData(gift.GetCurrencyType()).Add(gift.Amount());

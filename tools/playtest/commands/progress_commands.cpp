@@ -46,6 +46,20 @@ const Command kReach("reach NAME [paid REPLAYS]",
                      "won and replayed so often.",
                      Reach);
 
+const Command kFirstWin("first-win", "Opens the main menu as if the level before the reached one had just been won.",
+                        [](Play& play, Words&) {
+                          play.Game().RunFor(0.2);
+                          GameManager::Instance().WonChapterLevelFirstTime = true;
+                          GameManager::Instance().LoadScene(kMainMenuScene);
+                          play.Game().RunFor(0.2);
+                        });
+
+const Value kWorn("worn NAME", "yes if an item of that kind under data/gear is equipped, else no.", [](Words& words) {
+  const GearData& kind = Content::LoadAsset<GearData>("gear/" + words.Next());
+  const auto worn = GameManager::Instance().GetEquippedGear(kind.Type());
+  return std::string(&worn->GetGearData() == &kind ? "yes" : "no");
+});
+
 const Value kCurrency("currency NAME", "What the player has of a currency under data/currencies.", [](Words& words) {
   return std::to_string(Content::LoadAsset<CurrencyData>("currencies/" + words.Next()).Amount());
 });
