@@ -9,11 +9,16 @@ REGISTER_TYPE(TownUnlockPopupUI)
 
 void TownUnlockPopupUI::SetupUI(const TownUnlockData& unlock) {
   GetEntity().Show();
-  SetClosable(false);
-  RunAfter(_waitBeforeCanClose, [this] { SetClosable(true); });
+  Run(WaitBeforeCanClose());
   _nameText->SetText(unlock.DisplayName());
   _unlockIconImage->SetSprite(unlock.UnlockIcon());
   _unlockIconImage->SetNativeSize();
+}
+
+Sequence TownUnlockPopupUI::WaitBeforeCanClose() {
+  SetClosable(false);
+  co_await Seconds(_waitBeforeCanClose);
+  SetClosable(true);
 }
 
 void TownUnlockPopupUI::SetClosable(bool closable) {

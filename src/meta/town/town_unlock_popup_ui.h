@@ -14,6 +14,7 @@ class TownUnlockPopupUI final : public Component {
   void SetupUI(const TownUnlockData& unlock);
 
  private:
+  Sequence WaitBeforeCanClose();
   void SetClosable(bool closable);
 
   Ref<Button> _closePopupButton;
