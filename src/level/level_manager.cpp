@@ -6,6 +6,7 @@
 #include "combat/buildings/mine_data.h"
 #include "combat/buildings/town_hall.h"
 #include "combat/hero/player.h"
+#include "core/save/save_manager.h"
 #include "core/state/game_manager.h"
 #include "core/utilities/lists.h"
 #include "engine/content/register.h"
@@ -109,6 +110,8 @@ void LevelManager::OnFrame() {
   if (!_restore) return;
   _restore->RebuildBuildings();
   _restore.reset();
+  // A level that was killed at dawn deals its cards while it is being restored, when nothing can be saved.
+  if (!PerkManager::Instance().CurrentDrawnPerkDatas().empty()) SaveManager::Instance().TrySaveLevelSession();
 }
 
 Sequence LevelManager::ShowOnlineLevelStartPopup() {

@@ -131,7 +131,7 @@ TEST_F(HudTest, TheHerosBubbleTogglesHisSelectionAndGoesWhenHeIsPlaced) {
 }
 
 TEST_F(HudTest, ASubWaveMarkerKeepsToTheScreenTellsOfItsEnemiesAndCountsDown) {
-  StartLevel({.nights = {"Z after 10: 3 marcher + 2 runner"}});
+  StartLevel({.nights = {"Z after 10: 3 marcher + 2 runner"}, .buildTownHall = false});
   const Rect marker = Bounds("sub-wave-marker");
   EXPECT_NEAR(marker.Center().x, Screen::Width() - marker.Size().x, 0.01);
   EXPECT_EQ(Says("sub-wave-marker"), R"("10" "3" "2")");
@@ -155,6 +155,37 @@ TEST_F(HudTest, ASubWaveMarkerKeepsToTheScreenTellsOfItsEnemiesAndCountsDown) {
   EXPECT_FALSE(Shown("sub-wave-marker"));
 }
 
+TEST_F(HudTest, MarkersStepAsideForEachOtherForSignsAndForButtons) {
+  // Three groups share the circle beyond the lower right corner, and the fourth's lies right under a sign.
+  StartLevel({.nights = {"Z after 9: marcher, Z after 10: marcher + runner, Z after 11: brute, W after 9: marcher"},
+              .rows = R"(.W........~~~~~~~~~~~~~~~~~~~~
+                         .t.....kk.~~~~~~~~~~~~~~~~~~~~
+                         ..........~~~~~~~~~~~~~~~~~~~~
+                         ..........~~~~~~~~~~~~~~~~~~~~
+                         ..........~~~~~~~~~~~~~~~~~~~~
+                         ~~~~~~~~~~~~~~~~~~~~~~~~~~~...
+                         ~~~~~~~~~~~~~~~~~~~~~~~~~~~.Z.)"});
+  const auto expectClearOf = [this](std::initializer_list<Rect> things) {
+    std::vector<Rect> taken(things);
+    for (const Entity* badges : Sight::FindAll("sub-wave-marker/Badges")) {
+      const Rect row = badges->Get<RectTransform>().WorldBounds();
+      for (const Rect& other : taken) EXPECT_FALSE(row.Overlaps(other));
+      EXPECT_LE(row.Center().x, Screen::Width() - row.Size().x + 0.01);
+      taken.push_back(row);
+    }
+    EXPECT_THAT(taken, SizeIs(things.size() + 4));
+    Frames();
+    EXPECT_EQ(Sight::FindAll("sub-wave-marker/Badges").back()->Get<RectTransform>().WorldBounds(), taken.back());
+  };
+  RunFor(1);
+  const Rect sign = Bounds("Sign/Post");
+  const Camera& camera = *Camera::Main();
+  expectClearOf({Bounds("StartWave"), {camera.WorldToScreen(sign.min), camera.WorldToScreen(sign.max)}});
+  StartNight();
+  RunFor(1);
+  expectClearOf({Bounds("SpecialAttack"), Bounds("RallyButton"), Bounds("SwitchWeapon")});
+}
+
 TEST_F(HudTest, VictoryListsTheRewardsAndLeadsToTheMainMenu) {
   StartLevel({.nights = {"Z: marcher"}});
   StartNight();
@@ -167,6 +198,13 @@ TEST_F(HudTest, VictoryListsTheRewardsAndLeadsToTheMainMenu) {
               HasSubstr(GameManager::GetDisplayAmount(Level().EarnedRewards()[0].Amount())));
   EXPECT_TRUE(Shown("DoubledCaption"));
   EXPECT_FALSE(Shown("RewardsCaption") || Shown("NoRewards") || Shown("Restart"));
+
+  ASSERT_EQ(Level().EarnedRewards()[0].GetCurrencyType(), CurrencyType::Coin);
+  Tap("VictoryMenu/reward-info");
+  EXPECT_THAT(Says("VictoryMenu/Popover"), HasSubstr("Coins"));
+  EXPECT_GT(Bounds("VictoryMenu/Popover").min.y, Bounds("VictoryMenu/reward-info").max.y);
+  hands.Tap({5, 5});
+  EXPECT_FALSE(Shown("VictoryMenu/Popover"));
   Tap("Continue");
   EXPECT_EQ(Scenes::ActiveName(), kMainMenuScene);
 }

@@ -20,8 +20,11 @@
 namespace bk {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
 using enum CurrencyType;
 
 class LevelFlowTest : public LevelFixture {
@@ -33,6 +36,17 @@ class LevelFlowTest : public LevelFixture {
     }
   }
   bool HasSavedSession() const { return ReadSave(SaveManager::kLevelSessionKey).has_value(); }
+
+  /// What analytics has been sent since the last call.
+  std::vector<std::string> TakeReports() {
+    constexpr std::string_view kTag = "[Analytics] ";
+    std::vector<std::string> reports;
+    for (; _linesRead < log.Lines().size(); ++_linesRead) {
+      const std::string& line = log.Lines()[_linesRead];
+      if (line.starts_with(kTag)) reports.push_back(line.substr(kTag.size()));
+    }
+    return reports;
+  }
 
   /// Gives the reached level's data rewards that a test can tell apart.
   static ChapterLevelData& SecondLevel() {
@@ -50,6 +64,9 @@ class LevelFlowTest : public LevelFixture {
     object.GetTypeInfo().Read(object, Node::Parse(fields, "test"), binder);
     return object;
   }
+
+ private:
+  std::size_t _linesRead = 0;
 };
 
 TEST_F(LevelFlowTest, NightFallsAndTheDayComesBackWithItsPay) {
@@ -132,6 +149,7 @@ TEST_F(LevelFlowTest, BloodTrialsPayByHowManyAreCompletedNotByWhich) {
   PlayNights(1);
   EXPECT_THAT(Level().EarnedRewards(), ElementsAre(CurrencyAmount(Coin, 220)));
   EXPECT_THAT(level.CompletedBloodTrials(), ElementsAre(false, false, true, true, true));
+  EXPECT_THAT(TakeReports(), Contains(StartsWith("progression complete Chapter_1:Level_2:")).Times(2));
 }
 
 TEST_F(LevelFlowTest, WinningTheLastLevelLeavesTheReleasedChapters) {
@@ -184,6 +202,37 @@ TEST_F(LevelFlowTest, TheGoldRushPaysNightsByItsTableAndALossAQuarter) {
   EXPECT_EQ(Game().GetGoldRushData().LevelReachedIndex(), 0);
 }
 
+TEST_F(LevelFlowTest, AnalyticsHearsOfAChapterLevelUntilItsFirstWinAndOfEveryGoldRush) {
+  const auto play = [this](int nightsWon, BaseLevelData* level = nullptr) {
+    StartLevel({.nights = {"Z: marcher", "Z: marcher"}, .level = level});
+    TakeReports();
+    PlayNights(nightsWon);
+    if (!Level().IsOver()) LoseLevel();
+    return TakeReports();
+  };
+  Game().TowerUpgradeData().SetCurrentLevel(4);
+  const std::string towers = Game().TowerUpgradeData().AnalyticsName();
+  const std::size_t gear = Game().EquippedGear().size();
+  const std::size_t trainingAndTown = 3 + 6;
+
+  EXPECT_THAT(play(1), ElementsAre("progression fail Chapter_1:Level_2:Wave_2"));
+  const auto firstWin = play(2);
+  ASSERT_THAT(firstWin, SizeIs(1 + 2 * gear + trainingAndTown));
+  EXPECT_EQ(firstWin[0], "progression complete Chapter_1:Level_2 = 5");
+  EXPECT_THAT(firstWin[1], StartsWith("design LevelCompletedFirstTimeGearEquipped:Chapter_1:"));
+  EXPECT_THAT(firstWin,
+              Contains("design LevelCompletedFirstTimeTownUpgradeLevel:Chapter_1:Level_2:" + towers + " = 4"));
+  EXPECT_THAT(play(2), IsEmpty());
+  EXPECT_THAT(play(0), IsEmpty());
+
+  BaseLevelData* goldRush = Game().GetGoldRushData().GoldRushLevels()[0];
+  EXPECT_THAT(play(0, goldRush), ElementsAre("progression fail GoldRush:Level_1:Wave_1"));
+  const auto rushWin = play(2, goldRush);
+  ASSERT_THAT(rushWin, SizeIs(1 + gear + trainingAndTown));
+  EXPECT_EQ(rushWin[0], "progression complete GoldRush:Level_1 = 5");
+  EXPECT_THAT(rushWin, Contains("design GoldRushLevelCompletedTownUpgradeLevel:Level_1:" + towers + " = 4"));
+}
+
 TEST_F(LevelFlowTest, EachLevelStartsFromTheTownUpgradesAlone) {
   auto& tower = Content::LoadAsset<TowerData>("buildings/tower");
   tower.SetHealthMultiplier(50);
@@ -207,6 +256,45 @@ TEST_F(LevelFlowTest, TestModeStandsInForThePlayersProgress) {
   EXPECT_EQ(Level().MeleeTroopsUpgradeMultiplier(), Game().MeleeTroopsUpgradeData().GetTotalPctToMultiplier(5));
   EXPECT_EQ(Level().Money(), 50);
   EXPECT_THAT(Level().EarnedRewards(), IsEmpty());
+}
+
+TEST_F(LevelFlowTest, TestModeOffersEveryLevelAndLeavesTheSaveAlone) {
+  Launch();
+  Rewrite(Game(), "isTesting: true");
+  PassBootScene();
+  Frames();
+  for (const auto& chapter : Game().ReleasedChapters()) {
+    for (const auto& level : chapter->Levels()) EXPECT_TRUE(Sight::Find(level->ScenePath().substr(strlen("levels/"))));
+  }
+  const auto save = ReadSave();
+  Tap("Levels/1-1");
+  Frames(2);
+  ASSERT_EQ(Scenes::ActiveName(), "levels/1-1");
+  EXPECT_FALSE(Level().IsTutorial());
+  Build("town-hall");
+  while (!Level().IsOver() && !HasFailure()) {
+    const auto& cards = PerkManager::Instance().CurrentDrawnPerkDatas();
+    if (!cards.empty()) {
+      RunFor(2);
+      PerkManager::Instance().OnClickSelectPerk(*cards[0]);
+    }
+    PlayNights(1);
+  }
+  EXPECT_TRUE(Sight::Find("VictoryMenu"));
+  EXPECT_EQ(ReadSave(), save);
+  EXPECT_FALSE(HasSavedSession());
+}
+
+TEST_F(LevelFlowTest, CardsDealtOnResumingAtDawnOutlastAnotherKill) {
+  StartLevel({.drawNights = {1}});
+  StartNight();
+  Kill(World::FindFirst<Enemy>()->Get<HealthSystem>());
+  ASSERT_TRUE(RunUntil([] { return Waves().CurrentWaveIndex() == 1; }));
+  ResumeLevel();
+  const auto cards = PerkManager::Instance().CurrentDrawnPerkDatas();
+  ASSERT_THAT(cards, SizeIs(3));
+  ResumeLevel();
+  EXPECT_EQ(PerkManager::Instance().CurrentDrawnPerkDatas(), cards);
 }
 
 TEST_F(LevelFlowTest, AnInterruptedLevelResumesAsItWas) {

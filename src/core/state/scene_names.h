@@ -4,5 +4,6 @@ namespace bk {
 
 inline constexpr const char* kBootScene = "Bootstrapper";
 inline constexpr const char* kMainMenuScene = "MainMenu";
+inline constexpr const char* kLevelSelectionScene = "LevelSelection";
 
 }  // namespace bk

@@ -20,7 +20,7 @@ void PlayerBubbleMarkerUI::Setup(Vec2 unitPosition, Picture icon, int amount, IS
   UpdatePosition();
 }
 
-void PlayerBubbleMarkerUI::UpdatePosition() { PinToScreen(Get<RectTransform>(), _unitPosition); }
+void PlayerBubbleMarkerUI::UpdatePosition() { Get<ScreenPin>().PinTo(_unitPosition); }
 
 void PlayerBubbleMarkerUI::UpdateAmountText(int amount) { _amountText->SetText(std::to_string(amount)); }
 

@@ -39,7 +39,7 @@ void SubWaveMarkerUI::OnLateFrame() {
 
 void SubWaveMarkerUI::Refresh() {
   _timerText->SetText(RoundedText(_timeRemaining));
-  PinToScreen(Get<RectTransform>(), _subWave->SpawnPoint().Position());
+  Get<ScreenPin>().PinTo(_subWave->SpawnPoint().Position());
 }
 
 }  // namespace bk

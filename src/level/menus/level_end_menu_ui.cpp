@@ -6,6 +6,8 @@
 #include "engine/ui/text.h"
 #include "level/level_manager.h"
 #include "level/menus/level_title.h"
+#include "level/menus/reward_info_ui.h"
+#include "level/scenery/popover_ui.h"
 
 namespace bk {
 
@@ -16,7 +18,9 @@ void LevelEndMenuUI::OnEnable() {
 
   const LevelManager& level = LevelManager::Instance();
   for (const CurrencyAmount& reward : level.EarnedRewards()) {
-    GameManager::Instance().CurrencyContainerPrefab().SpawnUnder(*_rewardsHolder).Setup(reward);
+    CurrencyContainerUI& tile = GameManager::Instance().CurrencyContainerPrefab().SpawnUnder(*_rewardsHolder);
+    tile.Setup(reward);
+    _rewardInfoPrefab.SpawnUnder(tile.GetEntity()).Setup(reward.GetCurrencyType(), *_rewardPopover);
   }
   const bool emptyHanded = _isDefeatMenu && level.EarnedRewards().empty();
   _noRewardsText->SetActive(emptyHanded);
