@@ -199,8 +199,9 @@ TEST_F(HudTest, VictoryListsTheRewardsAndLeadsToTheMainMenu) {
   EXPECT_TRUE(Shown("DoubledCaption"));
   EXPECT_FALSE(Shown("RewardsCaption") || Shown("NoRewards") || Shown("Restart"));
 
-  ASSERT_EQ(Level().EarnedRewards()[0].GetCurrencyType(), CurrencyType::Coin);
-  Tap("VictoryMenu/reward-info");
+  const auto& rewards = Level().EarnedRewards();
+  const auto coins = std::ranges::find(rewards, CurrencyType::Coin, &CurrencyAmount::GetCurrencyType);
+  Tap("VictoryMenu/reward-info#" + std::to_string(coins - rewards.begin() + 1));
   EXPECT_THAT(Says("VictoryMenu/Popover"), HasSubstr("Coins"));
   EXPECT_GT(Bounds("VictoryMenu/Popover").min.y, Bounds("VictoryMenu/reward-info").max.y);
   hands.Tap({5, 5});

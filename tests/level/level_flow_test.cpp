@@ -293,6 +293,7 @@ TEST_F(LevelFlowTest, CardsDealtOnResumingAtDawnOutlastAnotherKill) {
   ResumeLevel();
   const auto cards = PerkManager::Instance().CurrentDrawnPerkDatas();
   ASSERT_THAT(cards, SizeIs(3));
+  Game().FirstDrawPerkDatas.clear();  // As a kill would.
   ResumeLevel();
   EXPECT_EQ(PerkManager::Instance().CurrentDrawnPerkDatas(), cards);
 }
