@@ -19,16 +19,8 @@ using platform::WebForm;
 using std::to_string;
 
 constexpr const char* kGooglePlayGamesPlatformPrefix = "google_play_games_";
-constexpr std::chrono::seconds kWebRequestTimeout{10};
 constexpr int kMostRetries = 3;
 constexpr double kRetrySeconds = 2;
-
-Reply Post(std::string_view name, const WebForm& form) {
-  platform::Platform& outside = platform::Platform::Current();
-  std::string_view base = outside.GetSettings().rankedServiceAddress;
-  if (base.ends_with('/')) base.remove_suffix(1);
-  return Reply(outside.Web().PostForm(fmt::format("{}/BrightkeepPVP/{}.php", base, name), form, kWebRequestTimeout));
-}
 
 const GearData& EquippedHero() { return GameManager::Instance().GetEquippedGear(GearType::Hero)->GetGearData(); }
 
@@ -43,6 +35,14 @@ const GearData& HeroAt(int gearDataIndex) {
 }  // namespace
 
 REGISTER_TYPE(OnlineManager)
+
+Reply OnlineManager::Post(std::string_view name, const WebForm& form) const {
+  platform::Platform& outside = platform::Platform::Current();
+  std::string_view base = outside.GetSettings().rankedServiceAddress;
+  if (base.ends_with('/')) base.remove_suffix(1);
+  const std::string address = fmt::format("{}/BrightkeepPVP/{}.php", base, name);
+  return Reply(outside.Web().PostForm(address, form, std::chrono::seconds(_webRequestTimeout)));
+}
 
 // The player.
 
@@ -91,10 +91,7 @@ void OnlineManager::ApplyPlayerState(const ranked::PlayerState& state) {
     _ranks[i]->SetPointsNeeded(sync.rankThresholds[i]);
   }
   if (sync.seasonChanged) {
-    for (const CurrencyAmount& reward : GetRank(sync.oldPoints).SeasonEndRewards()) {
-      GameManager::Instance().GetCurrencyData(reward.GetCurrencyType()).Add(reward.Amount());
-    }
-    SaveManager::Instance().Save();
+    SaveManager::Instance().PayAndSave(GetRank(sync.oldPoints).SeasonEndRewards());
     _onlineSeasonEndPopup->Show(sync.oldPoints, sync.newPoints);
   }
   if (state.user.startedLevel) _onlineExitedLevelPunishmentPopup->Show();

@@ -17,6 +17,7 @@
 namespace bk {
 
 class OnlineSeasonEndPopupUI;
+class Reply;
 
 /// The client of the ranked-play service, and what it last heard from there.
 ///
@@ -62,6 +63,7 @@ class OnlineManager final : public Component, public Singleton<OnlineManager> {
  private:
   void OnCreate() override { ClaimInstance(); }
 
+  Reply Post(std::string_view name, const platform::WebForm& form) const;
   Sequence SignInSilently();
   /// For the two requests that go by the platform's player; `more` follows the fields that they share.
   Task<ranked::PlayerStateResponse> RequestAsPlatformUser(std::string_view name, platform::WebForm more);
@@ -70,6 +72,8 @@ class OnlineManager final : public Component, public Singleton<OnlineManager> {
   Sequence RetryUpdatePoints(int wavesCompleted, int placement, int retryCount,
                              std::shared_ptr<std::optional<ranked::PointsResponse>> outcome);
 
+  /// In seconds.
+  int _webRequestTimeout = 10;
   int _clientVersion = 0;
   std::vector<Ref<OnlineRankData>> _ranks;
   Ref<BusyOverlay> _onlineOverlay;
@@ -80,7 +84,7 @@ class OnlineManager final : public Component, public Singleton<OnlineManager> {
   std::optional<ranked::PlayerState> _currentPlayerState;
   std::shared_ptr<OnlineLevelData> _currentOnlineLevelData;
 
-  AUTHORED(OnlineManager, Component, _clientVersion, _ranks, _onlineOverlay, _onlineSeasonEndPopup,
+  AUTHORED(OnlineManager, Component, _webRequestTimeout, _clientVersion, _ranks, _onlineOverlay, _onlineSeasonEndPopup,
            _onlineExitedLevelPunishmentPopup, _updateGameLocalizedString)
 };
 

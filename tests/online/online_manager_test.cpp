@@ -1,5 +1,6 @@
 #include "engine/base/clock.h"
 #include "online/ranked_fixture.h"
+#include "platform/paths.h"
 
 namespace bk {
 namespace {
@@ -80,12 +81,16 @@ TEST_F(OnlineManagerTest, AServiceThatIsAbsentOrUntrustedEndsInAToastAndIsToldNo
   EXPECT_TRUE(server.TakeRequests().empty());
 }
 
-TEST_F(OnlineManagerTest, ASilentServiceIsGivenTenSeconds) {
+TEST_F(OnlineManagerTest, ASilentServiceIsGivenUpOn) {
+  const std::string path = "templates/GameDependencies.yaml";
+  const std::string tenSeconds = "webRequestTimeout: 10\n";
+  std::string managers = *platform::ReadFile(platform::ContentDirectory() / path);
+  options.content[path] = managers.replace(managers.find(tenSeconds), tenSeconds.size(), "webRequestTimeout: 3\n");
   BootWithAccount();
   Answer("SyncSeason", Reply{.hangs = true});
   const auto start = std::chrono::steady_clock::now();
   EXPECT_THAT(Await(Online().SyncSeason()).error, HasSubstr("Timeout"));
-  EXPECT_GE(std::chrono::steady_clock::now() - start, 9900ms);
+  EXPECT_THAT(std::chrono::steady_clock::now() - start, testing::AllOf(testing::Gt(2900ms), testing::Lt(9s)));
   EXPECT_EQ(Online().CurrentUser().username, "Ada");
 }
 
@@ -167,6 +172,36 @@ TEST_F(OnlineManagerTest, EachSeasonChangePaysAndShowsTheOldRanksRewards) {
   }
   Boot();
   EXPECT_EQ(Coins(), expectedCoins);
+}
+
+TEST_F(OnlineManagerTest, ASeasonsRewardsReachAnAdoptedCloudSaveOnceWhicheverComesFirst) {
+  const char* seasonEnd = R"({"SeasonSync": {"SeasonChanged": true, "RankThresholds": [0, 1, 2, 3, 4, 5]}})";
+  for (const bool cloudComesFirst : {false, true}) {
+    SCOPED_TRACE(cloudComesFirst);
+    options.platform.dataDirectory = folder / fmt::format("device-{}", cloudComesFirst);
+    options.platform.settings.cloudFolder = folder / fmt::format("cloud-{}", cloudComesFirst);
+    ASSERT_TRUE(platform::WriteFile(
+        options.platform.settings.cloudFolder / SaveManager::kSaveKey,
+        R"({"TotalPlaytime": "09:00:00", "ChapterReachedIndex": 1, "Currencies": [{"Amount": 7}]})"));
+    WriteSave(R"({"ChapterReachedIndex": 1})");
+    Boot();
+    Grant("SignIn", cloudComesFirst ? "{}" : seasonEnd);
+    GooglePlayGamesManager::Instance().ManuallySignIn();
+    ASSERT_TRUE(RunUntil([] { return Online().CurrentPlayerState().has_value(); }));
+    ASSERT_FALSE(Saves().IsSaveBlocked);
+    Frames(5);
+    ASSERT_TRUE(Shown("CloudSaveFoundPopup"));
+    Grant("SignIn", "{}");
+    Grant("SyncSeason", cloudComesFirst ? seasonEnd : "{}");
+    Await(Online().SyncSeason());
+
+    const int expected = 7 + Online().Ranks().front()->SeasonEndRewards().front().Amount();
+    Game().OnClickLoadCloudSave();
+    Frames(5);
+    EXPECT_EQ(Coins(), expected);
+    Boot();
+    EXPECT_EQ(Coins(), expected);
+  }
 }
 
 TEST_F(OnlineManagerTest, ALevelIsDrawnFromAllOfTheRanksChaptersAndNoOthers) {

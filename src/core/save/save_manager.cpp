@@ -5,6 +5,7 @@
 #include "core/save/save_json.h"
 #include "core/services/google_play_games_manager.h"
 #include "core/state/game_manager.h"
+#include "core/utilities/lists.h"
 #include "engine/base/clock.h"
 #include "engine/content/register.h"
 #include "platform/files.h"
@@ -28,6 +29,29 @@ void SaveManager::Save() {
   _saveFile.Replace(_saveJson);
   Upload();
   Log::Info("SAVING");
+}
+
+void SaveManager::PayAndSave(std::span<const CurrencyAmount> rewards) {
+  for (const CurrencyAmount& reward : rewards) {
+    GameManager::Instance().GetCurrencyData(reward.GetCurrencyType()).Add(reward.Amount());
+  }
+  if (IsSaveBlocked) return AddToSaveFile(rewards);
+  Save();
+  if (!_cloudSaveLoaded) _paidBeforeMerge.insert(_paidBeforeMerge.end(), rewards.begin(), rewards.end());
+}
+
+void SaveManager::AddToSaveFile(std::span<const CurrencyAmount> rewards) {
+  if (rewards.empty()) return;
+  std::optional<SaveData> data = ParseSaveData(_saveFile.Read());
+  if (!data) return;
+  for (const CurrencyAmount& reward : rewards) {
+    // A currency that the file doesn't list keeps its amount through the restart.
+    const int index = static_cast<int>(reward.GetCurrencyType());
+    if (!HasIndex(data->currencies, index)) continue;
+    int& amount = data->currencies[index].amount;
+    amount = SaturatingSum(amount, reward.Amount());
+  }
+  _saveFile.Replace(ToJson(*data));
 }
 
 std::string SaveManager::GetSaveJson() const {
@@ -72,12 +96,14 @@ void SaveManager::SyncLocalAndOnlineSave(const std::string& cloudJson) {
     _saveJson = std::move(localJson);
     Upload();
   }
+  if (!_cloudSaveIsAhead) _paidBeforeMerge.clear();
 }
 
 void SaveManager::AdoptCloudSave(const std::string& cloudJson) {
   _cloudSaveIsAhead = !_saveFile.Replace(cloudJson);
   if (_cloudSaveIsAhead) return;
   IsSaveBlocked = true;
+  AddToSaveFile(_paidBeforeMerge);
   // An upload that is already under way must not put this run's state back.
   _saveJson.clear();
   ClearCurrentLevelSession();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "core/currency/currency_amount.h"
 #include "core/save/level_session_save_data.h"
 #include "core/save/save_data.h"
 #include "core/save/save_file.h"
@@ -20,6 +23,9 @@ class SaveManager final : public Component, public Singleton<SaveManager> {
 
   /// To be called after every change that the player must keep.
   void Save();
+  /// For rewards that are offered only once, and may come just as the cloud's copy replaces this run's progress: then
+  /// they are added to that copy too.
+  void PayAndSave(std::span<const CurrencyAmount> rewards);
   /// Raises `OnLoadFinished` within the call, whatever the state of the file.
   void LoadLocalSave();
   /// Of the local and the cloud copy, the one with the longer play time replaces the other.
@@ -43,6 +49,7 @@ class SaveManager final : public Component, public Singleton<SaveManager> {
   std::string GetSaveJson() const;
   void PopulateData(SaveData data);
   void AdoptCloudSave(const std::string& cloudJson);
+  void AddToSaveFile(std::span<const CurrencyAmount> rewards);
   void Upload() const;
 
   SaveFile _saveFile;
@@ -53,6 +60,8 @@ class SaveManager final : public Component, public Singleton<SaveManager> {
   bool _cloudSaveLoaded = false;
   /// The cloud holds the better copy and this device couldn't take it, so nothing may be uploaded over it.
   bool _cloudSaveIsAhead = false;
+  /// What `PayAndSave` has paid that the cloud's copy can't know of.
+  std::vector<CurrencyAmount> _paidBeforeMerge;
 
   AUTHORED(SaveManager, Component)
 };
