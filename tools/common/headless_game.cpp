@@ -12,7 +12,7 @@ namespace bk {
 
 HeadlessGame::HeadlessGame(Options options)
     : _platform(std::move(options.platform)),
-      _engine({.contentDirectory = platform::ContentDirectory(), .seed = options.seed}) {
+      _engine({.contentDirectory = platform::ContentDirectory(), .seed = options.seed, .audio = options.audio}) {
   Screen::SetSize(options.screen);
   for (auto& [path, text] : options.content) Content::Instance().Provide(path, std::move(text));
   Bootstrapper::Execute();

@@ -19,6 +19,7 @@ class HeadlessGame {
     platform::PlatformOptions platform;
     glm::ivec2 screen{1280, 720};
     std::uint64_t seed = 1;
+    AudioOutput audio = AudioOutput::Silent;
     /// Texts by path, which stand in for content files even at start-up.
     std::map<std::string, std::string> content{};
   };
