@@ -13,6 +13,7 @@ AudioClip AudioClip::FromContent(const Node& node, Binder& /*binder*/) {
   Content& content = Content::Instance();
   const std::string path = "audio/" + node.Text() + ".ogg";
   if (!content.HasFile(path)) node.Fail("there is no sound " + path);
+  content.NoteNamedFile(path);
   clip._file = Audio::Instance().GetFile(content.FullPath(path));
   content.Defer([clip, node, path] {
     if (clip.Length() <= 0) node.Fail(path + " can't be played");

@@ -134,6 +134,10 @@ std::shared_ptr<const Blueprint> Content::GetBlueprint(const std::string& path, 
   return _blueprints[path] = blueprint;
 }
 
+void Content::NoteNamedFile(std::string path) {
+  if (_collectsChecks) _namedFiles.insert(std::move(path));
+}
+
 void Content::Defer(std::function<void()> check) {
   if (_collectsChecks) _deferredChecks.push_back(std::move(check));
 }

@@ -56,6 +56,9 @@ class Content : public Service<Content> {
   void CollectDeferredChecks() { _collectsChecks = true; }
   void Defer(std::function<void()> check);
   std::vector<std::function<void()>> TakeDeferredChecks() { return std::exchange(_deferredChecks, {}); }
+  /// The drawings and sounds that the content loaded so far names, by their paths. Kept only along with the checks.
+  const std::set<std::string>& NamedFiles() const { return _namedFiles; }
+  void NoteNamedFile(std::string path);
 
  private:
   std::shared_ptr<const Blueprint> GetBlueprint(const std::string& path, const Node& wantedBy);
@@ -69,6 +72,7 @@ class Content : public Service<Content> {
   std::map<std::string, std::unique_ptr<Asset>> _assets;
   std::map<std::string, TemplateSource> _templates;
   std::vector<std::function<void()>> _deferredChecks;
+  std::set<std::string> _namedFiles;
   int _assetsLoaded = 0;
   bool _collectsChecks = false;
 };

@@ -5,7 +5,7 @@
 #include <iomanip>
 #include <map>
 
-#include "engine/content/node.h"
+#include "engine/content/content.h"
 #include "engine/render/atlas_page.h"
 #include "platform/paths.h"
 #include "platform/startup_error.h"
@@ -75,6 +75,7 @@ Picture Picture::FromContent(const Node& node, Binder& /*binder*/) {
   if (node.IsNull()) return {};
   const Picture picture = Find(node.Text());
   if (!picture) node.Fail("unknown picture \"" + node.Text() + "\"");
+  Content::Instance().NoteNamedFile("art/" + picture.Name() + ".svg");
   return picture;
 }
 
