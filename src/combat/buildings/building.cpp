@@ -97,7 +97,9 @@ void Building::PlaceHealthbar(Vec2 point) {
 }
 
 void Building::ShowOnly(const std::vector<Ref<Entity>>& alternatives, int index) {
-  for (int i = 0; i < std::ssize(alternatives); ++i) alternatives[i]->SetActive(i == index);
+  for (int i = 0; i < std::ssize(alternatives); ++i) {
+    if (alternatives[i]) alternatives[i]->SetActive(i == index);
+  }
 }
 
 }  // namespace bk

@@ -87,7 +87,7 @@ class Building : public Component {
   void UpdatePathGrid() const;
 
   /// By level, for a kind whose looks follow it: where the health bar goes, and the object that holds that level's
-  /// shadow, lights and moving parts.
+  /// shadow, lights and moving parts, if it has any.
   std::vector<Vec2> _healthbarPoints;
   std::vector<Ref<Entity>> _levelDetails;
 
