@@ -47,9 +47,7 @@ void BootstrapperMenu::OnFirstFrame() {
 void BootstrapperMenu::LoadNextScene() {
   SaveManager::Instance().IsSaveBlocked = false;
   GameManager& game = GameManager::Instance();
-  if (game.IsTesting()) {
-    Run(LoadScene(kLevelSelectionScene));
-  } else if (game.IsLevelTutorialCompleted()) {
+  if (game.IsLevelTutorialCompleted()) {
     Run(LoadScene(kMainMenuScene));
   } else {
     game.SelectedLevel = game.ReleasedChapters().front()->Levels().front();

@@ -4,6 +4,5 @@ namespace bk {
 
 inline constexpr const char* kBootScene = "Bootstrapper";
 inline constexpr const char* kMainMenuScene = "MainMenu";
-inline constexpr const char* kLevelSelectionScene = "LevelSelection";
 
 }  // namespace bk
