@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "combat/hero/player.h"
 #include "common/horde.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -23,12 +24,14 @@ class ReplayTest : public GameFixture {
       if (drawing == Drawing::On) Renderer::Instance().BuildFrame();
     });
 
-    const Vec2 joystick = Sight::Reach(*Sight::Find("Joystick")).value();
+    const Vec2 post = World::FindFirst<Player>()->Position();
+    const Vec2 joystick = Sight::Find("Joystick")->Position();
     for (const Vec2 push : {Vec2(80, 0), Vec2(-40, -60), Vec2(0, 80)}) {
       horde.FellBuilding();
       thumb.Drag(joystick, joystick + push, 100);
       if (drawing == Drawing::On) game->Draw();
     }
+    EXPECT_GT(Distance(World::FindFirst<Player>()->Position(), post), 1);
     EXPECT_GT(horde.TakeCensus().deaths, 0);
     return Describe();
   }

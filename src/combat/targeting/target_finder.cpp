@@ -25,14 +25,26 @@ HealthSystem* TargetFinder::GetTarget() const {
 }
 
 HealthSystem* TargetFinder::GetHighestPriorityTarget(float radius) const {
-  std::vector<HealthSystem*> candidates = GetValidTargets(radius);
-  for (const TargetType::Type type : _priorityTargetTypes) {
-    const auto lacksType = [type](const HealthSystem* target) { return !target->GetTargetType().Has(type); };
-    if (std::ranges::all_of(candidates, lacksType)) continue;
-    std::erase_if(candidates, lacksType);
-    break;
+  const Vec2 center = SearchPoint().Position();
+  HealthSystem* best = nullptr;
+  std::pair bestScore(_priorityTargetTypes.size(), kInfinity);
+  for (const Collider* collider : Physics::OverlapCircle(center, radius, _targetLayerMask)) {
+    // In a crowd most are ruled out by their colliders alone, which the search has just had in hand.
+    if (bestScore.first == 0 && Distance(center, collider->ClosestPoint(center)) >= bestScore.second) continue;
+    auto* health = collider->Find<HealthSystem>();
+    if (!health || !IsValidTarget(health->GetTargetType())) continue;
+    const std::pair score(RankOf(health->GetTargetType()), health->DistanceFrom(center));
+    if (score >= bestScore) continue;
+    bestScore = score;
+    best = health;
   }
-  return GetNearestTarget(candidates);
+  return best;
+}
+
+std::size_t TargetFinder::RankOf(const TargetType& target) const {
+  const auto first =
+      std::ranges::find_if(_priorityTargetTypes, [&](TargetType::Type type) { return target.Has(type); });
+  return first - _priorityTargetTypes.begin();
 }
 
 HealthSystem* TargetFinder::GetNearestTarget(std::span<HealthSystem* const> candidates) const {

@@ -43,6 +43,9 @@ class TargetFinder final : public Component {
   bool IsValidTarget(const TargetType& target) const { return !target.Types().Overlaps(_cannotTargetTypes); }
 
  private:
+  /// The place of its most wanted kind among the priorities; after them all if it has none of them.
+  std::size_t RankOf(const TargetType& target) const;
+
   LayerMask _targetLayerMask;
   float _baseSearchRadius = 0;
   float _searchRadiusMultiplier = 1;

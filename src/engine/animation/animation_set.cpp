@@ -25,6 +25,16 @@ Affine AnimationClip::PoseAt(float time) const {
                       scale.Evaluate(time, Vec2(1)));
 }
 
+float AnimationClip::Reach(float radius) const {
+  const auto largest = [](const Curve<Vec2>& curve) {
+    Vec2 most(0);
+    for (const auto& key : curve.Keys()) most = glm::max(most, glm::abs(key.value));
+    return most;
+  };
+  const Vec2 stretch = largest(scale);
+  return Length(largest(offset)) + radius * std::max({stretch.x, stretch.y, 1.0F});
+}
+
 void AnimationSet::OnLoaded() {
   const auto fail = [this](const std::string& message) {
     Content::Instance().Document("data/" + AssetPath() + ".yaml").Fail(message);

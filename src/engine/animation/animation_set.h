@@ -23,6 +23,8 @@ struct AnimationEventName {
 struct AnimationClip {
   /// How the drawing is moved, turned and squashed about its pivot.
   Affine PoseAt(float time) const;
+  /// The farthest from the pivot that any of its poses takes a point which lay within `radius` of it.
+  float Reach(float radius) const;
 
   float length = 1;
   bool loop = true;

@@ -3,7 +3,6 @@
 #include "engine/animation/animation_set.h"
 #include "engine/base/clock.h"
 #include "engine/content/register.h"
-#include "engine/render/sprite.h"
 #include "platform/log.h"
 
 namespace bk {
@@ -12,6 +11,7 @@ REGISTER_TYPE(Animator)
 
 void Animator::OnCreate() {
   _sprite = Find<Sprite>();
+  if (_sprite) _sprite->SetPoser({this, *this});
   for (const Entity* carried : _carries) _carriedRestPositions.push_back(carried->LocalPosition());
   if (!_clip) SetController(_controller);
 }
@@ -77,15 +77,22 @@ void Animator::Fire(std::string_view method) {
 }
 
 void Animator::ShowPose() {
-  const auto time = static_cast<float>(_clip->loop ? _time - std::floor(_time) : std::min(_time, 1.0));
-  const Affine pose = _clip->PoseAt(time);
-  for (std::size_t i = 0; i < _carriedRestPositions.size(); ++i) {
-    if (_carries[i]) _carries[i]->SetLocalPosition(pose.Point(_carriedRestPositions[i]));
+  _shownClip = _clip;
+  _shownTime = static_cast<float>(_clip->loop ? _time - std::floor(_time) : std::min(_time, 1.0));
+  // Weapons are aimed and fired from where they are carried, so that can't wait for the drawing.
+  if (!_carriedRestPositions.empty()) {
+    const Affine pose = Pose();
+    for (std::size_t i = 0; i < _carriedRestPositions.size(); ++i) {
+      if (_carries[i]) _carries[i]->SetLocalPosition(pose.Point(_carriedRestPositions[i]));
+    }
   }
   if (!_sprite) return;
-  _sprite->SetPose(pose);
-  if (const Picture picture = _controller->PictureAt(*_clip, time)) _sprite->SetSprite(picture);
-  if (!_clip->tint.IsEmpty()) _sprite->SetColor(_clip->tint.Evaluate(time, kWhite));
+  if (const Picture picture = _controller->PictureAt(*_clip, _shownTime)) _sprite->SetSprite(picture);
+  if (!_clip->tint.IsEmpty()) _sprite->SetColor(_clip->tint.Evaluate(_shownTime, kWhite));
 }
+
+Affine Animator::Pose() const { return _shownClip ? _shownClip->PoseAt(_shownTime) : Affine(); }
+
+float Animator::Reach(float radius) const { return _shownClip ? _shownClip->Reach(radius) : radius; }
 
 }  // namespace bk

@@ -3,16 +3,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace bk {
 
 struct AnimationClip;
 class AnimationSet;
-class Sprite;
 
 /// Plays an `AnimationSet` on its object's sprite, in game time. Switching it off pauses it.
-class Animator final : public Component {
+class Animator final : public Component, private Poser {
  public:
   AnimationSet* Controller() const { return _controller; }
   /// Starts that set's default state.
@@ -38,6 +38,8 @@ class Animator final : public Component {
   int CreationOrder() const override { return kEngineOrder; }
   void OnCreate() override;
   void OnLateFrame() override;
+  Affine Pose() const override;
+  float Reach(float radius) const override;
 
   void FireEvents(double from, double to);
   void Fire(std::string_view method);
@@ -54,6 +56,9 @@ class Animator final : public Component {
   const AnimationClip* _clip = nullptr;
   double _time = 0;
   int _jumps = 0;
+  /// What the drawing shows: a jump doesn't change it until the animator's next frame.
+  float _shownTime = 0;
+  const AnimationClip* _shownClip = nullptr;
 
   AUTHORED(Animator, Component, _controller, _speed, _carries)
 };

@@ -35,8 +35,10 @@ class Collider : public Component {
   std::vector<Collider*> Overlapping(LayerMask layers) const;
 
  protected:
-  /// Writes the figure as `toWorld` places it, which includes the offset, and gives a view of those points.
-  virtual Shape Trace(const Affine& toWorld, std::vector<Vec2>& points) const = 0;
+  /// The figure as `toWorld` places it, which includes the offset. Its points have to last until the next call.
+  virtual Shape Trace(const Affine& toWorld) const = 0;
+  Shape TraceCircle(float radius, const Affine& toWorld) const;
+  Shape TracePath(std::span<const Vec2> path, bool filled, const Affine& toWorld) const;
 
   /// Sets a field that the physics has to hear of.
   template <class T>
@@ -61,7 +63,8 @@ class Collider : public Component {
   void NoteAltered();
 
   mutable Shape _shape;
-  mutable std::vector<Vec2> _worldPoints;
+  /// A circle's one point. Most colliders are circles, and this saves each look at one a trip to the heap.
+  mutable Vec2 _worldCenter{0};
   mutable bool _shapeIsStale = true;
   bool _altered = true;
   bool _queued = false;
@@ -76,6 +79,7 @@ class Collider : public Component {
   std::size_t _indexedAt = 0;
   /// How the object stood towards its body when the solver was given the shape; none while it isn't solid.
   std::optional<Affine> _solidPlace;
+  mutable std::vector<Vec2> _worldPath;
   std::vector<Collider*> _entered;
   std::vector<Collider*> _enteredTriggers;
 

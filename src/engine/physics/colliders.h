@@ -13,7 +13,7 @@ class CircleCollider final : public Collider {
   void SetRadius(float radius) { Change(_radius, radius); }
 
  private:
-  Shape Trace(const Affine& toWorld, std::vector<Vec2>& points) const override;
+  Shape Trace(const Affine& toWorld) const override;
 
   float _radius = 0.5F;
 
@@ -27,7 +27,7 @@ class BoxCollider final : public Collider {
   void SetSize(Vec2 size) { Change(_size, size); }
 
  private:
-  Shape Trace(const Affine& toWorld, std::vector<Vec2>& points) const override;
+  Shape Trace(const Affine& toWorld) const override;
 
   Vec2 _size{1};
 
@@ -41,7 +41,7 @@ class PolygonCollider final : public Collider {
   void SetPath(std::vector<Vec2> path) { Change(_path, std::move(path)); }
 
  private:
-  Shape Trace(const Affine& toWorld, std::vector<Vec2>& points) const override;
+  Shape Trace(const Affine& toWorld) const override;
 
   std::vector<Vec2> _path;
 
@@ -55,7 +55,7 @@ class EdgeCollider final : public Collider {
   void SetPoints(std::vector<Vec2> points) { Change(_points, std::move(points)); }
 
  private:
-  Shape Trace(const Affine& toWorld, std::vector<Vec2>& points) const override;
+  Shape Trace(const Affine& toWorld) const override;
 
   std::vector<Vec2> _points;
 

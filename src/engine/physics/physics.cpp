@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
 #include "engine/physics/body.h"
 #include "engine/physics/solver.h"
 
@@ -68,10 +69,10 @@ bool Physics::IsClear(const Shape& shape, LayerMask layers) {
 }
 
 void Physics::BeginStep() {
-  for (Body* body : _bodies) {
+  ForEachPrefetched(_bodies, [](Body* body) {
     body->NoticeTeleport();
     if (body->IsPlacedEachStep()) body->PlaceObject(body->_position);
-  }
+  });
 }
 
 void Physics::FinishStep() {
@@ -87,29 +88,32 @@ void Physics::FinishStep() {
 
 void Physics::SmoothBodies() {
   const float fraction = Time::StepFraction();
-  for (Body* body : _bodies) {
+  ForEachPrefetched(_bodies, [fraction](Body* body) {
     body->NoticeTeleport();
     body->PlaceObject(body->_previousPosition + body->Travel() * fraction);
-  }
+  });
 }
 
 const ColliderIndex& Physics::CurrentIndex() {
-  for (Collider* collider : _changed) {
-    if (!collider) continue;
-    collider->_queued = false;
-    if (!collider->IsLive()) continue;
-    collider->_altered |= collider->_indexedLayer != collider->Layer();
-    _index.Update(*collider);
-    if (collider->_altered) {
-      Body* body = collider->FindInParents<Body>();
-      collider->_body = body && body->IsLive() ? body : nullptr;
-      _triggers.Update(*collider);
-    }
-    _solver->Update(*collider);
-    collider->_altered = false;
-  }
+  ForEachPrefetched(_changed, [this](Collider* collider) {
+    if (collider) TakeIn(*collider);
+  });
   _changed.clear();
   return _index;
+}
+
+void Physics::TakeIn(Collider& collider) {
+  collider._queued = false;
+  if (!collider.IsLive()) return;
+  collider._altered |= collider._indexedLayer != collider.Layer();
+  _index.Update(collider);
+  if (collider._altered) {
+    Body* body = collider.FindInParents<Body>();
+    collider._body = body && body->IsLive() ? body : nullptr;
+    _triggers.Update(collider);
+  }
+  _solver->Update(collider);
+  collider._altered = false;
 }
 
 void Physics::Remove(Collider& collider) {

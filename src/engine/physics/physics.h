@@ -53,6 +53,7 @@ class Physics : public Service<Physics> {
 
   /// Takes in what has changed since it was last asked.
   const ColliderIndex& CurrentIndex();
+  void TakeIn(Collider& collider);
   void Remove(Collider& collider);
   void DigOut(const Collider& collider);
 

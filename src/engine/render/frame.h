@@ -12,6 +12,8 @@ struct Frame {
   glm::ivec2 size{1};
   Color background;
   Grading grading;
+  /// Whether the scene has a volume, which may bring the night later on.
+  bool mayDarken = false;
   /// Game time, which moves the surround.
   double time = 0;
   DrawList lights;

@@ -43,6 +43,10 @@ class ParticleSystem final : public Drawable {
   void OnLateFrame() override;
   void Emit(int count);
 
+  // These two come first because they are all that an idle system reads, and every unit carries one.
+  std::vector<Particle> _particles;
+  bool _emitting = false;
+
   /// Each particle takes one of these.
   std::vector<Picture> _sprites;
   bool _playOnEnable = true;
@@ -77,8 +81,6 @@ class ParticleSystem final : public Drawable {
   float _night = 0;
 
   RandomStream _random;
-  std::vector<Particle> _particles;
-  bool _emitting = false;
   bool _burstIsDue = false;
   float _elapsed = 0;
   float _owed = 0;

@@ -63,6 +63,7 @@ const Frame& Renderer::BuildFrame() {
   _frame.time = Time::Now();
   _frame.background = camera ? camera->Background() : Color{0, 0, 0};
   _frame.grading = _volumes.empty() ? Grading() : _volumes.back()->CurrentGrading();
+  _frame.mayDarken = !_volumes.empty();
   _frame.screen.Reset({{0, 0}, Screen::Size()});
   _frame.world.Reset(camera ? camera->View() : _frame.screen.View());
   _frame.lights.Reset(_frame.world.View());

@@ -23,7 +23,7 @@ Affine Sprite::Placement() const {
   Affine placement = GetEntity().LocalToWorld();
   if (_flipX) placement.x = -placement.x;
   if (_flipY) placement.y = -placement.y;
-  return placement * _pose;
+  return _poser ? placement * _poser->Pose() : placement;
 }
 
 Rect Sprite::Bounds() const {
@@ -33,7 +33,15 @@ Rect Sprite::Bounds() const {
                       glm::abs(placement.x) * rect.Size().x + glm::abs(placement.y) * rect.Size().y);
 }
 
-bool Sprite::MayShowIn(const Rect& view) const { return _sprite && _color.a > 0 && Bounds().Overlaps(view); }
+bool Sprite::MayShowIn(const Rect& view) const {
+  if (!_sprite || _color.a <= 0) return false;
+  if (!_poser) return Bounds().Overlaps(view);
+  // A box that holds it in any pose, so that the pose is worked out only for what is drawn.
+  const Affine& place = GetEntity().LocalToWorld();
+  const Rect rect = LocalRect();
+  const float reach = _poser->Reach(Length(glm::max(glm::abs(rect.min), glm::abs(rect.max))));
+  return Rect::Around(place.origin, (glm::abs(place.x) + glm::abs(place.y)) * 2.0F * reach).Overlaps(view);
+}
 
 void Sprite::Draw(DrawList& list) {
   const Affine placement = Placement();

@@ -5,6 +5,17 @@
 
 namespace bk {
 
+/// What moves a sprite's drawing alone, about its pivot and before the flips. It is asked only when that is needed.
+class Poser {
+ public:
+  virtual Affine Pose() const = 0;
+  /// A distance from the pivot that the pose keeps a point within, if it lay within `radius` of it.
+  virtual float Reach(float radius) const = 0;
+
+ protected:
+  ~Poser() = default;
+};
+
 /// Shows a picture in the world, with its pivot on the object.
 class Sprite final : public Drawable {
  public:
@@ -25,8 +36,7 @@ class Sprite final : public Drawable {
   Vec2 Size() const { return _size.value_or(_sprite.WorldRect().Size()); }
   void SetSize(Vec2 size) { _size = size; }
   Material& GetMaterial() { return _material; }
-  /// Moves the drawing alone, about its pivot and before the flips. The animator's handle.
-  void SetPose(const Affine& pose) { _pose = pose; }
+  void SetPoser(Ref<const Poser> poser) { _poser = poser; }
 
   /// The upright box around the picture's canvas, in the world.
   Rect Bounds() const;
@@ -49,7 +59,7 @@ class Sprite final : public Drawable {
   float _night = 1;
   std::optional<Vec2> _size;
   Material _material;
-  Affine _pose;
+  Ref<const Poser> _poser;
 
   AUTHORED(Sprite, Drawable, _sprite, _color, _flipX, _flipY, _blend, _fill, _night, _size)
 };

@@ -44,8 +44,6 @@ void Component::StopSequences() {
   for (SequenceHandle& sequence : std::exchange(_sequences, {})) sequence.Stop();
 }
 
-Vec2 Component::Position() const { return _entity->Position(); }
-
 bool Component::ShouldBeLive() const { return _enabled && _entity->IsActive(); }
 
 void Component::CreateIfDue() {

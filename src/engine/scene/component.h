@@ -73,8 +73,8 @@ class Component : public Authored {
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
 
-  /// Its object or one above was moved, turned, scaled or put on another layer. Also called before creation; should
-  /// only take note.
+  /// Its object or one above was moved, turned, scaled or put on another layer. Moves from above come as one until its
+  /// place has been read again. Also called before creation; should only take note.
   virtual void OnMoved() {}
   /// Its object got another parent. Also called before creation.
   virtual void OnParentChanged() {}
@@ -94,13 +94,13 @@ class Component : public Authored {
   void DisableIfLive();
 
   Entity* _entity = nullptr;
-  std::uint64_t _creationNumber = 0;
-  std::vector<SequenceHandle> _sequences;
   Stage _stage = Stage::Fresh;
   bool _enabled = true;
   bool _live = false;
   bool _doomed = false;
   bool _destroyRequested = false;
+  std::uint64_t _creationNumber = 0;
+  std::vector<SequenceHandle> _sequences;
 
   AUTHORED(Component, Authored, _enabled)
 };

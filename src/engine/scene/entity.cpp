@@ -94,13 +94,23 @@ Vec2 Entity::WorldScale() const { return Parent() ? _parent->WorldScale() * _loc
 
 void Entity::RefreshPlace() const {
   const Affine local = Affine::From(_localPosition, _localRotation, _localScale);
-  _localToWorld = Parent() ? _parent->LocalToWorld() * local : local;
   _placeIsStale = false;
+  if (Parent()) {
+    _localToWorld = _parent->LocalToWorld() * local;
+    _parent->_mayHaveFreshChild = true;
+  } else {
+    _localToWorld = local;
+  }
 }
 
 void Entity::NoteMoved() {
   _placeIsStale = true;
-  for (const auto& child : _children) child->NoteMoved();
+  // All that lies below a stale place is stale too, and its watchers have been told.
+  if (std::exchange(_mayHaveFreshChild, false)) {
+    for (const auto& child : _children) {
+      if (!child->_placeIsStale) child->NoteMoved();
+    }
+  }
   for (Component* watcher : _moveWatchers) watcher->OnMoved();
 }
 
@@ -157,7 +167,9 @@ Entity* Entity::FindChild(std::string_view path) const {
 int Entity::SiblingIndex() const {
   if (!_parent) return 0;
   const auto& siblings = _parent->_children;
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Entity>::get) - siblings.begin());
+  // From the back, where the short-lived are.
+  const auto self = std::ranges::find(siblings.rbegin(), siblings.rend(), this, &std::unique_ptr<Entity>::get);
+  return static_cast<int>(siblings.rend() - self) - 1;
 }
 
 void Entity::SetSiblingIndex(int index) {
@@ -184,6 +196,7 @@ void Entity::ForEachInTree(const std::function<void(Entity&)>& visit, Hidden hid
 
 Component& Entity::AddComponent(std::unique_ptr<Component> component) {
   Component& added = *_components.emplace_back(std::move(component));
+  _componentTypes.push_back(&added.GetTypeInfo());
   added._entity = this;
   added._doomed = _doomed;
   if (added.GetTypeInfo().wantsMoved) _moveWatchers.push_back(&added);
@@ -192,16 +205,21 @@ Component& Entity::AddComponent(std::unique_ptr<Component> component) {
   return added;
 }
 
+void Entity::RemoveComponent(const Component& component) {
+  const auto index = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get) - _components.begin();
+  std::erase(_moveWatchers, &component);
+  _componentTypes.erase(_componentTypes.begin() + index);
+  _components.erase(_components.begin() + index);
+}
+
 Component* Entity::Find(const TypeInfo& type) const {
-  for (const auto& component : _components) {
-    if (component->GetTypeInfo().IsA(type)) return component.get();
+  for (std::size_t i = 0; i < _componentTypes.size(); ++i) {
+    if (_componentTypes[i]->IsA(type)) return _components[i].get();
   }
   return nullptr;
 }
 
-bool Entity::HearsContacts() const {
-  return std::ranges::any_of(_components, [](const auto& component) { return component->GetTypeInfo().wantsContacts; });
-}
+bool Entity::HearsContacts() const { return std::ranges::any_of(_componentTypes, &TypeInfo::wantsContacts); }
 
 void Entity::DeliverContact(void (Component::*call)(Collider&), Collider& other) {
   for (std::size_t i = 0, count = _components.size(); i < count; ++i) {

@@ -106,10 +106,14 @@ class Entity final : public Object {
   Component* Find(const TypeInfo& type) const;
   template <class T>
   T* Find() const {
-    for (const auto& component : _components) {
-      if (T* found = As<T>(component.get())) return found;
+    if constexpr (std::derived_from<T, Component>) {
+      return As<T>(Find(T::StaticType()));
+    } else {
+      for (const auto& component : _components) {
+        if (T* found = As<T>(component.get())) return found;
+      }
+      return nullptr;
     }
-    return nullptr;
   }
   /// For a component that the content must have put here; aborts with the object's path if it hasn't.
   template <class T>
@@ -164,10 +168,12 @@ class Entity final : public Object {
   void SpreadDoom();
   void Attach(std::unique_ptr<Entity> child);
   std::unique_ptr<Entity> Detach();
+  void RemoveComponent(const Component& component);
   [[noreturn]] void AbortOnMissingComponent(const char* what) const;
 
   mutable Affine _localToWorld;
   mutable bool _placeIsStale = true;
+  mutable bool _mayHaveFreshChild = false;
   bool _activeSelf = true;
   bool _active = false;
   bool _doomed = false;
@@ -182,11 +188,14 @@ class Entity final : public Object {
   Entity* _parent = nullptr;
   std::vector<Component*> _moveWatchers;
   std::vector<std::unique_ptr<Component>> _components;
+  /// The class of each of those, so that a search needn't visit them.
+  std::vector<const TypeInfo*> _componentTypes;
   std::vector<std::unique_ptr<Entity>> _children;
   std::string _name;
   std::string _tag;
 };
 
+inline Vec2 Component::Position() const { return _entity->Position(); }
 template <class T>
 T* Component::Find() const {
   return _entity->Find<T>();

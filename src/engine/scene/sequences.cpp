@@ -20,10 +20,11 @@ void RunningSequence::Resume() {
   _executing = false;
   _waitingSinceFrame = Time::Frame();
   if (_stopped || _sequence->_handle.done()) Stop();
+  _waitsForEndOfFrame = IsRunning() && _cursor.wait->IsForEndOfFrame();
 }
 
 bool RunningSequence::IsDue(bool endOfFrame) const {
-  if (!IsRunning() || !_owner || _owner->IsDoomed() || _cursor.wait->IsForEndOfFrame() != endOfFrame) return false;
+  if (_waitsForEndOfFrame != endOfFrame || !IsRunning() || !_owner || _owner->IsDoomed()) return false;
   return (endOfFrame || _waitingSinceFrame != Time::Frame()) && _cursor.wait->IsOver();
 }
 

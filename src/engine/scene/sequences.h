@@ -25,6 +25,7 @@ class RunningSequence final : public Object {
   SequenceCursor _cursor;
   std::optional<Sequence> _sequence;
   long _waitingSinceFrame = 0;
+  bool _waitsForEndOfFrame = false;
   bool _stopped = false;
   bool _executing = false;
 };

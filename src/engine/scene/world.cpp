@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
 
 namespace bk {
 
@@ -47,13 +48,18 @@ void World::RunFirstFrames() {
 
 void World::RunPass(std::vector<Ref<Component>>& components, void (Component::*call)()) {
   RunFirstFrames();
-  bool anyGone = false;
-  for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+  // Those that are gone are dropped on the way. Any that start during the pass are appended, and wait for the next.
+  const std::size_t count = components.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kPrefetchDistance < count) Prefetch(components[i + kPrefetchDistance]);
     Component* component = components[i];
-    anyGone |= !component;
-    if (component && component->IsRunning()) (component->*call)();
+    if (!component) continue;
+    components[kept++] = components[i];
+    if (component->IsRunning()) (component->*call)();
   }
-  if (anyGone) std::erase_if(components, [](const Ref<Component>& component) { return !component; });
+  const auto first = components.begin();
+  components.erase(first + static_cast<std::ptrdiff_t>(kept), first + static_cast<std::ptrdiff_t>(count));
 }
 
 void World::Retire(const std::vector<Ref<Component>>& components) {
@@ -92,10 +98,8 @@ void World::RemoveDoomed() {
     Retire(retiring);
   }
 
-  for (Component* component : components) {
-    Entity& entity = component->GetEntity();
-    std::erase(entity._moveWatchers, component);
-    std::erase_if(entity._components, [component](const auto& each) { return each.get() == component; });
+  for (const Component* component : components) {
+    if (component) component->GetEntity().RemoveComponent(*component);
   }
   for (const Ref<Entity>& entity : entities) {
     if (entity) entity->Detach();

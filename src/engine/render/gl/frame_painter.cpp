@@ -49,11 +49,20 @@ std::size_t FramePainter::TextureBytes() const {
 
 void FramePainter::Paint(const Frame& frame) {
   HoldPages(frame);
+  if (frame.mayDarken && !std::exchange(_hasRehearsedNight, true)) RehearseNight(frame);
   const bool graded = !frame.grading.IsNeutral();
-  if (graded) PaintLight(frame);
+  if (graded) PaintLight(frame, frame.lights);
   Clear(0, frame.size, frame.background);
   PaintPass(frame, frame.world, graded);
   PaintPass(frame, frame.screen, false);
+}
+
+// A driver finishes a shader only when it first draws with it, which can take most of a second. That is better spent
+// while a level opens than in the middle of its first dusk. What is painted here is painted over at once.
+void FramePainter::RehearseNight(const Frame& frame) {
+  PaintLight(frame, frame.screen);
+  Clear(0, frame.size, frame.background);
+  PaintPass(frame, frame.world, true);
 }
 
 void FramePainter::HoldPages(const Frame& frame) {
@@ -76,7 +85,7 @@ void FramePainter::HoldPages(const Frame& frame) {
     _oversizedPages.try_emplace(page, page->Size(), 1).first->second.Hold({&page, 1});
 }
 
-void FramePainter::PaintLight(const Frame& frame) {
+void FramePainter::PaintLight(const Frame& frame, const DrawList& lights) {
   Bind(Unit::Light, GL_TEXTURE_2D, _light);
   const glm::ivec2 size(std::clamp(kLightHeight * frame.size.x / frame.size.y, 1, 4 * kLightHeight), kLightHeight);
   if (std::exchange(_lightSize, size) != size) {
@@ -86,7 +95,7 @@ void FramePainter::PaintLight(const Frame& frame) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _light, 0);
   }
   Clear(_lightTarget, size, frame.grading.ambient);
-  PaintPass(frame, frame.lights, false);
+  PaintPass(frame, lights, false);
 }
 
 void FramePainter::PaintPass(const Frame& frame, const DrawList& list, bool graded) {

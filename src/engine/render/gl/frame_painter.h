@@ -19,7 +19,8 @@ class FramePainter {
 
  private:
   void HoldPages(const Frame& frame);
-  void PaintLight(const Frame& frame);
+  void RehearseNight(const Frame& frame);
+  void PaintLight(const Frame& frame, const DrawList& lights);
   void PaintPass(const Frame& frame, const DrawList& list, bool graded);
   void SendGeometry(const DrawList& list);
   const Program& ProgramFor(DrawList::Shading shading, bool graded);
@@ -35,6 +36,7 @@ class FramePainter {
   Framebuffer _lightTarget;
   Texture _light;
   glm::ivec2 _lightSize{0};
+  bool _hasRehearsedNight = false;
 };
 
 }  // namespace bk::gl

@@ -71,27 +71,27 @@ void PageArray::Hold(std::span<const AtlasPage* const> pages) {
   }
   for (const AtlasPage* page : pages) {
     auto layer = _layers.begin() + LayerOf(page);
-    if (layer == _layers.end()) {
-      layer = std::ranges::min_element(_layers, {}, &Layer::lastUse);
-    } else if (layer->revision == page->Revision()) {
-      continue;
-    }
+    const bool held = layer != _layers.end();
+    if (held && layer->revision == page->Revision()) continue;
+    const AtlasPage::Rows rows = held ? page->RowsChangedSince(layer->revision) : page->AllRows();
+    if (!held) layer = std::ranges::min_element(_layers, {}, &Layer::lastUse);
     *layer = {page, page->Revision(), _uses};
-    Upload(static_cast<int>(layer - _layers.begin()), page->ReadPixels());
+    Upload(static_cast<int>(layer - _layers.begin()), *page, rows);
   }
 }
 
-void PageArray::Upload(int layer, Bitmap bitmap) const {
-  const auto send = [layer](int level, glm::ivec2 size, GLenum format, const void* data) {
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, size.x, size.y, 1, format, GL_UNSIGNED_BYTE, data);
+void PageArray::Upload(int layer, const AtlasPage& page, AtlasPage::Rows rows) const {
+  Bitmap bitmap = page.ReadPixels(rows);
+  const auto send = [layer](int level, int top, glm::ivec2 size, GLenum format, const void* data) {
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, top, layer, size.x, size.y, 1, format, GL_UNSIGNED_BYTE, data);
   };
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   gl::Bind(Unit::Glow, GL_TEXTURE_2D_ARRAY, _glow);
-  send(0, _size / 2, GL_RED, GlowMask(bitmap).data());
+  send(0, rows.first / 2, bitmap.size / 2, GL_RED, GlowMask(bitmap).data());
   gl::Bind(Unit::Pages, GL_TEXTURE_2D_ARRAY, _colors);
   for (int level = 0; level < kLevels; ++level) {
     if (level > 0) bitmap = Halved(bitmap);
-    send(level, bitmap.size, GL_RGBA, bitmap.pixels.data());
+    send(level, rows.first >> level, bitmap.size, GL_RGBA, bitmap.pixels.data());
   }
 }
 

@@ -30,7 +30,7 @@ class PageArray {
     long lastUse = 0;
   };
 
-  void Upload(int layer, Bitmap bitmap) const;
+  void Upload(int layer, const AtlasPage& page, AtlasPage::Rows rows) const;
 
   glm::ivec2 _size;
   std::vector<Layer> _layers;
