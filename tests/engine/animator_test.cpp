@@ -59,6 +59,15 @@ TEST_F(AnimatorTest, CarriesChildrenAndPausesWhileSwitchedOff) {
   EXPECT_LT(Distance(animator.GetEntity().FindChild("Hand")->Position(), {1, 2}), 1e-3);
 }
 
+TEST_F(AnimatorTest, APoseBringsTheDrawingIntoAViewThatItsObjectIsOutOf) {
+  const Sprite& sprite = SpawnUnit().Get<Sprite>();
+  const Vec2 rest = sprite.Bounds().Center();
+  RunFor(0.5);
+  EXPECT_LT(Distance(sprite.Bounds().Center(), rest + Vec2(0, 2)), 1e-3);
+  EXPECT_TRUE(sprite.MayShowIn(Rect::Around(sprite.Bounds().max, Vec2(0.1F))));
+  EXPECT_FALSE(sprite.MayShowIn(Rect::Around({0, 10}, Vec2(1))));
+}
+
 TEST_F(AnimatorTest, ACorpseTakesTheLookOfTheSetAndStaysOnItsLastFrame) {
   Animator& corpse = SpawnYaml("{Sprite: {}, Animator: {}, HitCounter: {}}").Get<Animator>();
   corpse.SetController(SpawnUnit().Controller());

@@ -108,6 +108,22 @@ TEST_F(PhysicsTest, QueriesSeeTheWorldAsItIsNow) {
   EXPECT_THAT(Names(blast.Overlapping(enemies)), ElementsAre("bar"));
 }
 
+TEST_F(PhysicsTest, AColliderFollowsEveryMoveFromFarAbove) {
+  Entity& rider = SpawnYaml("children: {Hand: {children: {Blade: {layer: Enemy, CircleCollider: {trigger: true}}}}}");
+  const auto isAt = [&](Vec2 point) { return Physics::OverlapPoint(point, enemies) != nullptr; };
+  rider.SetPosition({5, 0});
+  rider.SetPosition({10, 0});
+  EXPECT_TRUE(isAt({10, 0}));
+  rider.SetPosition({15, 0});
+  EXPECT_EQ(rider.FindChild("Hand")->Position(), Vec2(15, 0));
+  rider.SetPosition({20, 0});
+  EXPECT_TRUE(isAt({20, 0}));
+  rider.Hide();
+  rider.SetPosition({25, 0});
+  rider.Show();
+  EXPECT_TRUE(isAt({25, 0}));
+}
+
 TEST_F(PhysicsTest, ALineCastGivesTheFirstColliderOnItsWay) {
   Put("box", {5, 0}, "layer: Enemy, BoxCollider: {size: 2}");
   PutUnit("round", {2, 0});

@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 
+#include "engine/content/register.h"
 #include "engine/render/atlas_page.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -15,6 +16,20 @@ MATCHER_P(IsNear, expected, expected.ToHexRgb()) {
   *result_listener << "which is " << arg.ToHexRgb();
   return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.04F;
 }
+
+/// Fills the view with a page of its own.
+class PageView : public Drawable {
+ public:
+  void Draw(DrawList& list) override {
+    list.AddQuad(&page, list.View(), {{0, 1}, {1, 0}}, {.color = {0.2F, 0.4F, 0.8F}});
+  }
+
+  CoveragePage page;
+
+  AUTHORED(PageView, Drawable)
+};
+
+REGISTER_TYPE(PageView)
 
 class Painting : public EngineFixture {
  protected:
@@ -98,6 +113,20 @@ TEST_F(Painting, PicturesStayRightWhenTheirPageHasBeenPushedOut) {
   sprite.SetSprite(first);
   EXPECT_THAT(ColorAt({0, 0}), IsNear(blob));
   EXPECT_EQ(Renderer::Instance().Statistics().textureBytes, bytes);
+}
+
+TEST_F(Painting, ShapesWrittenToAPageThatIsAlreadyShownAppearBesideTheEarlierOnes) {
+  CoveragePage& page = SpawnYaml("PageView: {}").Get<PageView>().page;
+  const std::vector<std::uint8_t> square(std::size_t{50} * 50, 255);
+  page.Write({103, 103}, {50, 50}, square);
+  EXPECT_THAT(ColorAt({-3, 3}), IsNear(dark));
+  EXPECT_THAT(ColorAt({1, -2}), IsNear(kWhite));
+
+  page.Write({615, 743}, {50, 50}, square);
+  page.Write({615, 487}, {50, 50}, square);
+  for (const Vec2 point : {Vec2(-3, 3), Vec2(1, -2), Vec2(1, 0)}) EXPECT_THAT(ColorAt(point), IsNear(dark));
+  page.Clear();
+  EXPECT_THAT(ColorAt({-3, 3}), IsNear(kWhite));
 }
 
 TEST_F(Painting, TheGroundCoversTheViewWithEachTerrainInItsPlace) {
