@@ -7,6 +7,7 @@
 #include "common/sight.h"
 #include "core/state/game_manager.h"
 #include "engine/base/clock.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -44,7 +45,7 @@ bool IsAffordable(const BuildSpot* spot) {
 
 }  // namespace
 
-void Monkey::Play(HeadlessGame& game, int frames) {
+void Monkey::Play(HeadlessGame& game, int frames, const std::function<void()>& afterFrame) {
   for (int left = frames; left > 0; --left) {
     if (Below(4) == 0) Act();
     if (left == 1) {
@@ -54,6 +55,7 @@ void Monkey::Play(HeadlessGame& game, int frames) {
     MoveFingers();
     game.Frame(Below(100) == 0 ? 1 : Below(2) == 0 ? 1.0 / 60 : 1.0 / 20);
     _phasesByScene[Place()].insert(bot::NameOf(bot::CurrentPhase()));
+    afterFrame();
   }
 }
 
@@ -110,6 +112,9 @@ void Monkey::TapWorldThing() {
   std::ranges::copy(World::FindAll<PlayerUnit>(), back_inserter(things));
   std::ranges::copy(World::FindAll<Player>(), back_inserter(things));
   if (Below(3) != 0) std::erase_if(things, [](Component* thing) { return !IsAffordable(As<BuildSpot>(thing)); });
+  if (Entity* town = Sight::Find("TownMap")) {
+    std::ranges::copy(town->FindAllInChildren<Collider>(Hidden::Skip), back_inserter(things));
+  }
   for (int tries = 0; tries < 3 && !things.empty(); ++tries) {
     Entity& thing = things[_random.Index(things.size())]->GetEntity();
     if (const auto point = Sight::Reach(thing)) {

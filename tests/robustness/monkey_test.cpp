@@ -6,6 +6,7 @@
 #include "core/save/progress.h"
 #include "core/save/save_json.h"
 #include "engine/base/clock.h"
+#include "level/hud/level_manager_ui.h"
 #include "level/level_manager.h"
 #include "robustness/abuse_fixture.h"
 #include "robustness/way_on.h"
@@ -69,6 +70,13 @@ class MonkeyTest : public AbuseFixture {
     if (random.Index(25) == 0) Launch();
   }
 
+  /// So that nights are also won and lost under the monkey's fingers.
+  void StirTheNight() {
+    if (bot::CurrentPhase() != bot::Phase::Night || Time::Scale() == 0) return;
+    if (random.Index(10) == 0) FellEnemies();
+    if (random.Index(LevelManager::Instance().IsTutorial() ? 2000 : 300) == 0) FellTownHall();
+  }
+
   void ExpectNothingUnsaved() {
     if (Saves().IsSaveBlocked) return;
     if (const auto saved = ReadSave()) {
@@ -84,14 +92,23 @@ class MonkeyTest : public AbuseFixture {
     }
   }
 
-  static void ExpectSoundLevel() {
-    const LevelManager* level = LevelManager::TryInstance();
-    if (level) {
-      EXPECT_GE(level->Money(), 0);
-      EXPECT_EQ(Scenes::ActiveName(), Game().SelectedLevel->ScenePath());
+  static void ExpectSoundFrame() {
+    if (HasFailure()) return;
+    if (Scenes::ActiveName() == kMainMenuScene) {
+      EXPECT_LE(Time::Scale(), 1) << "the menu keeps a level's speed";
     }
-    if (Sight::Find("PauseMenu") || Sight::Find("VictoryMenu") || Sight::Find("DefeatMenu")) {
+    const LevelManager* level = LevelManager::TryInstance();
+    if (!level) return;
+    EXPECT_GE(level->Money(), 0);
+    EXPECT_EQ(Scenes::ActiveName(), Game().SelectedLevel->ScenePath());
+    const LevelManagerUI& hud = LevelManagerUI::Instance();
+    const auto isShown = [&hud](const char* name) { return hud.GetEntity().FindChild(name)->IsActive(); };
+    if (isShown("PauseMenu") || isShown("VictoryMenu") || isShown("DefeatMenu")) {
       EXPECT_EQ(Time::Scale(), 0) << "the game runs on behind a menu";
+    }
+    if (bot::CurrentPhase() == bot::Phase::Night) {
+      EXPECT_TRUE(level->SpawnedTownHall());
+      EXPECT_FALSE(isShown("StartWave") || isShown("BuildingMenu") || isShown("PerkDraw")) << "the day lasts into the night";
     }
   }
 
@@ -99,10 +116,12 @@ class MonkeyTest : public AbuseFixture {
     for (int left = kFramesPerLife; left > 0 && !HasFailure();) {
       const int frames = std::min(left, 1 + static_cast<int>(random.Index(kLongestBout)));
       left -= frames;
-      _monkey.Play(*game, frames);
+      _monkey.Play(*game, frames, [this] {
+        ExpectSoundFrame();
+        StirTheNight();
+      });
       Frames(2);
       ExpectNothingUnsaved();
-      ExpectSoundLevel();
       // Not always, so that the monkey also gets deep into the menus.
       if (left == 0 || bot::CurrentPhase() != bot::Phase::None || random.Index(2) == 0) {
         EXPECT_NO_THROW(GetOn(*game));

@@ -1,15 +1,9 @@
-#include "combat/buildings/building.h"
-#include "combat/buildings/building_data.h"
-#include "combat/buildings/town_hall.h"
-#include "combat/health/health_system.h"
-#include "common/bot/day.h"
 #include "common/bot/phase.h"
 #include "core/save/progress.h"
 #include "core/save/save_json.h"
 #include "core/services/google_play_games_manager.h"
 #include "engine/scene/world.h"
 #include "level/building/build_spot.h"
-#include "level/level_manager.h"
 #include "online/client/read_response.h"
 #include "online/online_manager.h"
 #include "platform/preferences.h"
@@ -235,7 +229,7 @@ TEST_P(MutationTest, RankedPlayGoesOnWhateverTheServiceSays) {
     if (bot::CurrentPhase() != bot::Phase::None) {
       ++played;
       for (int halfDay = 0; halfDay < 3; ++halfDay) GetOn(*game);
-      LevelManager::Instance().SpawnedTownHall()->GetHealthSystem().TakeDamage(MakeHit(1e9F), nullptr);
+      FellTownHall();
     }
     GetOn(*game);
   });

@@ -1,5 +1,7 @@
 #include "combat/buildings/building.h"
 #include "combat/buildings/building_data.h"
+#include "combat/enemies/enemy.h"
+#include "combat/enemies/enemy_unit_data.h"
 #include "combat/health/health_system.h"
 #include "combat/hero/player.h"
 #include "combat/hero/weapon.h"
@@ -39,6 +41,7 @@ class Holdings {
     AddFighter("hero", level.GetPlayer().GetEntity());
     _figures["hero speed"] = level.GetPlayer().MoveSpeed();
     for (const BuildSpot* spot : World::FindAll<BuildSpot>(Hidden::Include)) AddSpot(*spot);
+    if (level.SpawnedTownHall()) AddEnemy();
   }
 
   std::vector<std::string> DifferencesFrom(const Holdings& other) const {
@@ -83,6 +86,14 @@ class Holdings {
       _figures[name + " reinforcement time"] = group->CurrentSpawnInterval();
       for (const PlayerUnit* troop : group->PlayerUnits()) AddFighter(name + " troops", troop->GetEntity());
     }
+  }
+
+  /// Perks and trials act on enemies as they appear, so one is called up for a moment.
+  void AddEnemy() {
+    Enemy& enemy = Content::LoadAsset<EnemyUnitData>("enemies/marcher").Prefab().SpawnAt(Vec2(0));
+    World::Instance().RunFirstFrames();
+    AddFighter("enemy", enemy.GetEntity());
+    enemy.GetEntity().Destroy();
   }
 
   void AddFighter(const std::string& name, Entity& fighter) {

@@ -1,5 +1,6 @@
 #include "robustness/way_on.h"
 
+#include "combat/buildings/town_hall.h"
 #include "combat/enemies/enemy.h"
 #include "combat/health/health_system.h"
 #include "common/bot/day.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/control.h"
+#include "engine/ui/text.h"
 #include "level/building/build_spot.h"
 #include "level/level_manager.h"
 #include "meta/tutorial/arrow_hint_ui.h"
@@ -35,7 +37,7 @@ bool IsInReach(std::string_view name) {
 }
 
 bool IsOnMap() {
-  return IsInReach("QuickPlayButton") && IsInReach("ShopButton") && !MainMenuTutorialCanvasUI::Instance().IsTutorial();
+  return Time::Scale() > 0 && IsInReach("QuickPlayButton") && !MainMenuTutorialCanvasUI::Instance().IsTutorial();
 }
 
 bool HasGotOn(Phase from) {
@@ -52,12 +54,7 @@ bool HasGotOn(Phase from) {
   }
 }
 
-void FellEnemies() {
-  for (Enemy* enemy : World::FindAll<Enemy>()) {
-    HealthSystem& health = enemy->Get<HealthSystem>();
-    health.TakeDamage(MakeHit(health.MaxHealth() * 100), nullptr);
-  }
-}
+void Fell(HealthSystem& health) { health.TakeDamage(MakeHit(health.MaxHealth() * 100), nullptr); }
 
 void HeadForTheNight(bot::Driver& driver) {
   const LevelManager& level = LevelManager::Instance();
@@ -85,6 +82,7 @@ std::string DescribeScreen() {
   std::string text = fmt::format("in {} ({}, at speed {}), with only", Scenes::ActiveName(),
                                  bot::NameOf(bot::CurrentPhase()), Time::Scale());
   for (const Control* control : Sight::ReachableControls()) text += "\n  " + control->GetEntity().Path();
+  for (const Text* words : Sight::Texts()) text += fmt::format("\n  {} says {}", words->GetEntity().Path(), words->GetText());
   return text;
 }
 
@@ -100,5 +98,11 @@ void GetOn(HeadlessGame& game) {
   }
   throw bot::Stuck("there is no way on " + DescribeScreen());
 }
+
+void FellEnemies() {
+  for (Enemy* enemy : World::FindAll<Enemy>()) Fell(enemy->Get<HealthSystem>());
+}
+
+void FellTownHall() { Fell(LevelManager::Instance().SpawnedTownHall()->GetHealthSystem()); }
 
 }  // namespace bk

@@ -9,4 +9,8 @@ class HeadlessGame;
 /// level to get out; only the enemies it simply fells. Throws `bot::Stuck` with what is on screen at a dead end.
 void GetOn(HeadlessGame& game);
 
+/// Kills those that are there now.
+void FellEnemies();
+void FellTownHall();
+
 }  // namespace bk

@@ -38,6 +38,8 @@ class Scenes : public Service<Scenes> {
   static void Load(std::string name) { LoadInBackground(std::move(name)); }
   /// The same, but the caller can hold the activation back.
   static std::shared_ptr<SceneLoad> LoadInBackground(std::string name);
+  /// Whether the active scene ends with this frame.
+  static bool IsLeaving() { return Instance()._pending && Instance()._pending->_activationAllowed; }
   static const std::string& ActiveName() { return Instance()._activeName; }
 
   /// After the new scene's objects are created, before their first frames.

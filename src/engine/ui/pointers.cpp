@@ -1,5 +1,6 @@
 #include "engine/ui/pointers.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/control.h"
@@ -86,7 +87,8 @@ void Pointers::Lift(const Finger& finger, const Touch& touch) {
   if (!touch.control) return;
   const bool over = ControlOf(FrontmostAt(finger.position)) == touch.control;
   touch.control->OnPointerUp();
-  if (over && touch.control->AcceptsInput()) touch.control->OnPointerClick();
+  // A second finger must not undo, or add to, what the click that leaves the scene has set up for the next.
+  if (over && touch.control->AcceptsInput() && !Scenes::IsLeaving()) touch.control->OnPointerClick();
 }
 
 }  // namespace bk

@@ -3,6 +3,7 @@
 #include "combat/troops/player_unit.h"
 #include "common/bot/day.h"
 #include "common/bot/driver.h"
+#include "common/bot/island.h"
 #include "common/sight.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
@@ -23,8 +24,12 @@ bool FollowHint(Driver& driver) {
     const auto gap = [arrow](const BuildSpot* spot) { return Distance(spot->Position(), arrow->Parent()->Position()); };
     return Buy(driver, *std::ranges::min(World::FindAll<BuildSpot>(), {}, gap), 0);
   }
-  if (!Sight::Find("SelectSoldiersHint")) return false;
-  const auto placeOnRing = [] { return Sight::Find("PlaceSoldiersHint")->Position(); };
+  if (!Sight::Find("SelectSoldiersHint") && !Sight::Find("PlaceSoldiersHint")) return false;
+  // With no ring it is the hero who has been selected, and he may as well stay near the hall.
+  const auto placeOnRing = [] {
+    const Entity* ring = Sight::Find("PlaceSoldiersHint");
+    return ring ? ring->Position() : TownHallPosition() - 3.0F;
+  };
   Post(driver, World::FindFirst<PlayerUnit>()->GetEntity(), placeOnRing);
   return true;
 }
