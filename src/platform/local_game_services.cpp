@@ -13,6 +13,8 @@ namespace bk::platform {
 namespace {
 
 constexpr std::string_view kPlayerFile = "player.id";
+/// Leaves room for the caller to add to what a damaged file says.
+constexpr std::chrono::milliseconds kLongestPlay = std::chrono::years(10'000);
 
 /// Whether the text is fit to be an id or a file's name.
 bool IsPlainName(std::string_view text) {
@@ -81,7 +83,7 @@ std::optional<SavedGame> LocalGameServices::Open(const std::string& name) const 
   std::istringstream metadata(ReadFile(MetadataFile(name)).value_or(""));
   std::int64_t milliseconds = 0;
   if (metadata >> milliseconds) {
-    game.totalPlayedTime = std::chrono::milliseconds(milliseconds);
+    game.totalPlayedTime = std::chrono::milliseconds(std::clamp<std::int64_t>(milliseconds, 0, kLongestPlay.count()));
     std::getline(metadata >> std::ws, game.description);
   }
   return game;

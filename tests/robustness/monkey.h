@@ -21,7 +21,8 @@ class Monkey {
   explicit Monkey(std::uint64_t seed) : _random(seed) {}
 
   /// Ends with its fingers lifted and the window in a shape that the game is made for.
-  void Play(HeadlessGame& game, int frames, const std::function<void()>& afterFrame = [] {});
+  void Play(
+      HeadlessGame& game, int frames, const std::function<void()>& afterFrame = [] {});
 
   /// The scenes and phases that it has played in, and the controls that it has pressed.
   std::string Reached() const;

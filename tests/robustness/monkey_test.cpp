@@ -108,7 +108,8 @@ class MonkeyTest : public AbuseFixture {
     }
     if (bot::CurrentPhase() == bot::Phase::Night) {
       EXPECT_TRUE(level->SpawnedTownHall());
-      EXPECT_FALSE(isShown("StartWave") || isShown("BuildingMenu") || isShown("PerkDraw")) << "the day lasts into the night";
+      EXPECT_FALSE(isShown("StartWave") || isShown("BuildingMenu") || isShown("PerkDraw"))
+          << "the day lasts into the night";
     }
   }
 

@@ -82,7 +82,8 @@ std::string DescribeScreen() {
   std::string text = fmt::format("in {} ({}, at speed {}), with only", Scenes::ActiveName(),
                                  bot::NameOf(bot::CurrentPhase()), Time::Scale());
   for (const Control* control : Sight::ReachableControls()) text += "\n  " + control->GetEntity().Path();
-  for (const Text* words : Sight::Texts()) text += fmt::format("\n  {} says {}", words->GetEntity().Path(), words->GetText());
+  for (const Text* words : Sight::Texts())
+    text += fmt::format("\n  {} says {}", words->GetEntity().Path(), words->GetText());
   return text;
 }
 
