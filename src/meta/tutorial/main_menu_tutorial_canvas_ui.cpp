@@ -32,8 +32,8 @@ void MainMenuTutorialCanvasUI::OnFirstFrame() {
 
 void MainMenuTutorialCanvasUI::OnLateFrame() {
   // A screen that has only just opened may still be settling, and a window can change its shape.
-  if (!_currentHighlightedRectTransform || !_highlightedOriginal) return;
-  _currentHighlightedRectTransform->GetEntity().SetPosition(_highlightedOriginal->Position());
+  if (!_spawnedClickIndicator || !_highlightedOriginal) return;
+  _spawnedClickIndicator->GetEntity().Parent()->SetPosition(_highlightedOriginal->Position());
 }
 
 void MainMenuTutorialCanvasUI::IntroStepComplete() {
@@ -81,12 +81,17 @@ Sequence MainMenuTutorialCanvasUI::ShowGearInstanceButtonStep(Ref<GearButtonUI> 
     End();
     co_return;
   }
-  // The button itself is lifted, since a copy would know neither its item nor its listeners.
+  // The button itself is lifted, since a copy would know neither its item nor its listeners. A gap keeps its place.
   Entity& item = button->GetEntity();
-  button->GetButton().AddListener(this, [this, button, grid = Ref(item.Parent()), place = item.SiblingIndex()] {
+  RectTransform& gap = item.Parent()->AddChild(std::make_unique<Entity>("Gap")).Add<RectTransform>();
+  gap.SetPivot(item.Get<RectTransform>().Pivot());
+  gap.GetEntity().SetSiblingIndex(item.SiblingIndex());
+  _highlightedOriginal = gap;
+  button->GetButton().AddListener(this, [this, button, gap = Ref(gap.GetEntity())] {
     button->GetButton().RemoveListeners(this);
-    button->GetEntity().SetParent(grid);
-    button->GetEntity().SetSiblingIndex(place);
+    button->GetEntity().SetParent(gap->Parent());
+    button->GetEntity().SetSiblingIndex(gap->SiblingIndex());
+    gap->Destroy();
     ClearHighlight();
     _equipButtonDarkBackgroundImage->Show();
     Run(ShowEquipGearButtonStep());
