@@ -30,9 +30,9 @@ bot::LevelReport PlayAndSpend(Play& play, bot::Driver& driver, const ChapterLeve
 
 std::string Strength() {
   const GameManager& game = GameManager::Instance();
-  return fmt::format("{:>4.0f} {:>5.0f} {:>6.0f} {:>5.0f}%", game.CalculateTotalHealth(),
+  return fmt::format("{:>4.0f} {:>5.0f} {:>6.0f} {:>5.0f}% {:>4}", game.CalculateTotalHealth(),
                      game.CalculateTotalMeleeDamage(), game.CalculateTotalRangedDamage(),
-                     game.TowerUpgradeData().GetTotalPct());
+                     game.TowerUpgradeData().GetTotalPct(), game.TotalTownUpgradesMade());
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void PlayCampaign(Play& play) {
   driver.Tap("AcceptButton");
   driver.Await("the first level", [] { return bot::CurrentPhase() != bot::Phase::None; });
   const std::vector<ChapterLevelData*> levels = CampaignLevels();
-  fmt::print("level       attempts replays nights hall longest falls | health melee ranged towers\n");
+  fmt::print("level       attempts replays nights hall longest falls | health melee ranged towers town\n");
   int allReplays = 0;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     int attempts = 0;

@@ -18,8 +18,8 @@ const std::map<std::string, float, std::less<>> kIncome{{"house", 1}, {"market",
 /// A purchase has to bring in this many times its price.
 constexpr float kWorthwhileReturn = 1.5F;
 /// The weight of enemies that the hero sees off alone, and what each coin's worth of defences adds to it.
-constexpr float kHeroHolds = 280;
-constexpr float kCoinHolds = 45;
+constexpr float kHeroHolds = 600;
+constexpr float kCoinHolds = 70;
 /// The nights before which it saves up for the town hall's second and third level.
 constexpr std::array kHallNights{3, 7};
 
