@@ -69,6 +69,14 @@ TEST_F(NavigationTest, WaitsAtTheNearestShoreUntilTheWayOpens) {
   EXPECT_LT(Distance(agent.Position(), {6, 0}), 0.05F);
 }
 
+TEST_F(NavigationTest, LeavesANookWhoseGapsLieBetweenTheNodes) {
+  const Vec2 nook(0.5F, 0.5F);
+  for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) PutBox(nook + side, Vec2(0.55F));
+  const NavAgent& agent = Send(nook, {0.5F, 8});
+  RunFor(6);
+  EXPECT_LT(Distance(agent.Position(), {0.5F, 8}), 0.05F);
+}
+
 TEST_F(NavigationTest, GetsRoundWhatTheGridDoesNotKnowOf) {
   Frames(2);
   PutBox({0, 0.5F}, {1.5F, 3});

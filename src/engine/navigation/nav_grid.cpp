@@ -12,6 +12,8 @@ constexpr int kWorkPerLeg = 40;
 constexpr std::size_t kFieldsKept = 96;
 /// How many nodes along its way a walker looks for a short cut.
 constexpr int kLookAhead = 8;
+/// How many nodes away a walker that the grid has cut off looks for a way out.
+constexpr int kNookReach = 3;
 /// A walker that is pressed against a solid must still see past it, so it plans as if it were a little thinner.
 constexpr float kSlimming = 0.8F;
 
@@ -56,7 +58,16 @@ std::optional<Leg> NavGrid::PlanLeg(Vec2 from, Vec2 destination, float radius, f
   ApplyUpdates();
   const std::optional<int> start = NodeFor(from, 0, std::nullopt);
   if (!start) return Leg();
-  const int goal = *NodeFor(destination, slack, _map.RegionOf(*start));
+  int goal = *NodeFor(destination, slack, std::nullopt);
+  if (_map.RegionOf(goal) != _map.RegionOf(*start)) {
+    // A crowd can shove a walker into a nook between trees, through a gap that no link of the grid runs through.
+    const auto isWayOut = [&](int node) {
+      return _map.RegionOf(node) == _map.RegionOf(goal) && IsWayClear(from, _map.PositionOf(node), clearance);
+    };
+    if (const auto out = _map.Nearest(from, kNookReach, isWayOut))
+      return Leg{Leg::Kind::Partway, _map.PositionOf(*out)};
+    goal = *NodeFor(destination, slack, _map.RegionOf(*start));
+  }
   const FlowField& field = FieldFor(*start, goal);
   std::array<int, kLookAhead + 1> way{*start};
   for (int i = 1; i <= kLookAhead; ++i) way[i] = field.Next(way[i - 1]);
