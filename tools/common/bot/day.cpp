@@ -45,7 +45,10 @@ BuildingMenuUI& Menu() { return LevelManagerUI::Instance().BuildingMenu(); }
 
 /// Troops jostle, so a tap that was meant for one may open the menu of the building behind.
 void CloseMenu(Driver& driver) {
-  if (Menu().IsLive()) driver.DragView({0, 60});
+  // A drag closes it only where the finger is clear of it.
+  for (const float pixels : {60.0F, -60.0F}) {
+    if (Menu().IsLive()) driver.DragView({0, pixels});
+  }
 }
 
 /// Each group goes to the front that is worst off so far, and the hero to the one that is attacked first.
