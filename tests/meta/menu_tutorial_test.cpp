@@ -1,4 +1,5 @@
 #include "core/gear/gear_data.h"
+#include "engine/render/screen.h"
 #include "menu_fixture.h"
 #include "meta/tutorial/main_menu_tutorial_canvas_ui.h"
 
@@ -47,6 +48,14 @@ TEST_F(MenuTutorialTest, ClosingTheItemsPopupEndsItWithTheInventoryAsItWas) {
   EXPECT_GT(item->BaseStat(), Game().EquippedGear().at(item->GetGearData().Type())->BaseStat());
   EXPECT_EQ(Sight::FindAll("Inventory/button").size(), Game().OwnedGear().size());
   for (Entity* button : Sight::FindAll("Inventory/button")) EXPECT_EQ(Sight::WhyOutOfReach(*button), "");
+}
+
+TEST_F(MenuTutorialTest, ItsItemStaysInReachWhenTheWindowShrinks) {
+  FollowToTheHeroButton();
+  Tap("Dark/HeroButton");
+  Screen::SetSize({480, 270});
+  Frames(3);
+  Tap("Dark/button");
 }
 
 TEST_F(MenuTutorialTest, EndsWhenTheChestCantBePaidFor) {

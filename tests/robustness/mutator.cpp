@@ -121,7 +121,8 @@ std::string DamageBytes(std::string text, RandomStream& random) {
 
 std::string TamperWithValues(const std::string& json, RandomStream& random) {
   Json document = Json::parse(json);
-  for (std::size_t left = 1 + random.Index(document.size()); left > 0; --left) {
+  // Mostly few, since any one change may get the whole refused.
+  for (std::size_t left = 1 + random.Index(1 + random.Index(document.size())); left > 0; --left) {
     Tamper(PickNode(document, random), random);
   }
   return document.dump();
