@@ -222,6 +222,18 @@ TEST_F(PhysicsTest, AUnitGetsOutOfTheSeaAndOfABuildingRaisedOverIt) {
   }
 }
 
+TEST_F(PhysicsTest, UnitsThatHaveLongStoodStillGiveWayToWhatIsPutOnThem) {
+  Entity& first = PutUnit("first", {0, 0});
+  Entity& second = PutUnit("second", {5, 0});
+  const Entity& third = PutUnit("third", {10, 0});
+  RunFor(0.5);
+  second.SetPosition({0.2F, 0});
+  Put("house", {11.1F, 0}, "layer: Obstacle, BoxCollider: {size: [2, 2]}");
+  RunFor(0.5);
+  EXPECT_GT(Distance(first.Position(), second.Position()), 0.48);
+  EXPECT_LT(third.Position().x, 9.87);
+}
+
 TEST_F(PhysicsTest, TheHeroCannotSqueezeAnEnemyThroughAWall) {
   Put("wall", {2, 0}, "layer: Wall, BoxCollider: {size: [0.4, 6]}");
   const Entity& enemy = PutUnit("enemy", {1, 0});

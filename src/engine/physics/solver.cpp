@@ -71,6 +71,7 @@ void ForEachPiece(const Shape& shape, Vec2 origin, Use use) {
 
 Solver::Solver(const CollisionTable& table) : _table(table) {
   _world.SetContactFilter(this);
+  // `Step` knows better than a timer who may sleep.
   _world.SetAllowSleeping(false);
   _world.SetAutoClearForces(false);
   // Nothing solid covers its own radius in a step.
@@ -106,7 +107,12 @@ void Solver::Add(Collider& collider) {
     definition.shape = &piece;
     fixtures.push_back(carrier.CreateFixture(&definition));
   });
-  if (!body) return;
+  if (!body) {
+    // Scenery wakes nobody by itself, and it may have risen on top of someone.
+    for (b2Body* each = _world.GetBodyList(); each; each = each->GetNext()) each->SetAwake(true);
+    return;
+  }
+  carrier.SetAwake(true);
   const Rect bounds = collider.Bounds();
   body->_solidOffset = bounds.Center() - origin;
   body->_solidRadius = std::max(bounds.Size().x, bounds.Size().y) / 2;
@@ -137,7 +143,9 @@ void Solver::Remove(Body& body) {
 }
 
 void Solver::Place(const Body& body) {
-  if (body._counterpart) body._counterpart->SetTransform(ToBox2D(body._position), 0);
+  if (!body._counterpart) return;
+  body._counterpart->SetTransform(ToBox2D(body._position), 0);
+  body._counterpart->SetAwake(true);
 }
 
 void Solver::Step(std::span<Body* const> bodies) {
@@ -154,7 +162,10 @@ void Solver::Step(std::span<Body* const> bodies) {
   }
   _world.Step(Time::kStep, kVelocityPasses, kPositionPasses);
   for (Body* body : bodies) {
-    if (body->_counterpart) body->EndMove(FromBox2D(body->_counterpart->GetPosition()));
+    if (!body->_counterpart) continue;
+    body->EndMove(FromBox2D(body->_counterpart->GetPosition()));
+    // One that stands, and that nothing has pushed, costs nothing until it is told to go or a moving one touches it.
+    if (body->_standing && body->Travel() == Vec2(0)) body->_counterpart->SetAwake(false);
   }
 }
 
