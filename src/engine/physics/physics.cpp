@@ -88,10 +88,13 @@ void Physics::FinishStep() {
 
 void Physics::SmoothBodies() {
   const float fraction = Time::StepFraction();
-  ForEachPrefetched(_bodies, [fraction](Body* body) {
-    body->NoticeTeleport();
-    body->PlaceObject(body->_previousPosition + body->Travel() * fraction);
-  });
+  for (std::size_t i = 0; i < _bodies.size(); ++i) {
+    // The step has just had the bodies in hand, but not their objects.
+    if (i + kPrefetchDistance < _bodies.size()) Prefetch(&_bodies[i + kPrefetchDistance]->GetEntity());
+    Body& body = *_bodies[i];
+    body.NoticeTeleport();
+    body.PlaceObject(body._previousPosition + body.Travel() * fraction);
+  }
 }
 
 const ColliderIndex& Physics::CurrentIndex() {

@@ -48,18 +48,17 @@ void World::RunFirstFrames() {
 
 void World::RunPass(std::vector<Ref<Component>>& components, void (Component::*call)()) {
   RunFirstFrames();
-  // Those that are gone are dropped on the way. Any that start during the pass are appended, and wait for the next.
-  const std::size_t count = components.size();
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kPrefetchDistance < count) Prefetch(components[i + kPrefetchDistance]);
+  // Done first, because a loop this tight warms the cache for the next one at little cost.
+  std::erase_if(components, [](const Ref<Component>& component) { return !component; });
+  for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+    // A component is asked for early enough to ask for its object as well.
+    if (i + 2 * kPrefetchDistance < count) {
+      Prefetch(components[i + 2 * kPrefetchDistance]);
+      if (const Component* nearer = components[i + kPrefetchDistance]) Prefetch<128>(nearer->_entity);
+    }
     Component* component = components[i];
-    if (!component) continue;
-    components[kept++] = components[i];
-    if (component->IsRunning()) (component->*call)();
+    if (component && component->IsRunning()) (component->*call)();
   }
-  const auto first = components.begin();
-  components.erase(first + static_cast<std::ptrdiff_t>(kept), first + static_cast<std::ptrdiff_t>(count));
 }
 
 void World::Retire(const std::vector<Ref<Component>>& components) {
