@@ -158,7 +158,7 @@ TEST_F(EventPerk, EnemiesArriveWoundedForOneNightEvenAcrossAResume) {
     WinNight();
     return fraction;
   };
-  StartLevel({.nights = std::vector<std::string>(4, "Z: marcher")});
+  StartLevel({.nights = std::vector<std::string>(4, "Z: marcher"), .drawNights = {0}});
   PerkManager::Instance().OnClickSelectPerk(Content::LoadAsset<PerkData>("perks/enemies-has-less-health"));
   Frames();
   EXPECT_LT(healthOfTheNight(), 1);

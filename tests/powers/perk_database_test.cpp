@@ -58,7 +58,7 @@ class EveryPerk : public PerkFixture, public testing::WithParamInterface<int> {}
 TEST_P(EveryPerk, LastsTwoNightsAndAResumeAndLeavesNothingBehind) {
   PerkData& perk = *Game().PerkDB().at(GetParam());
   SCOPED_TRACE(perk.AssetName());
-  StartLevel();
+  StartLevel({.drawNights = {0}});
   BuildTown();
   const Stats plain = TakeStock();
   PerkManager::Instance().OnClickSelectPerk(perk);
