@@ -103,11 +103,12 @@ Misfit FindLayoutMisfit(const LevelSessionSaveData& session, const ChapterLevelD
   const auto scene = Content::Instance().BuildScene(level.ScenePath());
   const auto* layout = scene->FindInChildren<LevelLayout>();
   if (!layout || !HasIndex(layout->Nights(), session.waveIndex)) return "its night is beyond the level's";
-  // With any other count, a draw would still be due after it had been answered.
+  // With any other count, a draw to come would still be due after it had been answered.
   const std::vector<int>& draws = scene->FindInChildren<LevelManager>()->WaveIndexesToDrawPerks();
   const auto earlier = std::ranges::count_if(draws, [&session](int night) { return night < session.waveIndex; });
   const auto today = std::ranges::count(draws, session.waveIndex);
-  if (session.playerSelectedPerksAmount < earlier || session.playerSelectedPerksAmount > earlier + today) {
+  const int chosen = session.playerSelectedPerksAmount;
+  if (earlier < CountOf(draws) && (chosen < earlier || chosen > earlier + today)) {
     return "the count of chosen perks is out of range";
   }
   const Rect map = Rect::Around({0, 0}, Vec2(layout->Map().Grid().Size()));
