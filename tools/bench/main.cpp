@@ -44,12 +44,12 @@ bool RunInNewProcess(std::string name) {
 }  // namespace bk
 
 int main(int argc, char** argv) {
-  std::string only;
-  CLI::App app("Measures Brightkeep's speed and memory, and prints them as `name value` lines.");
-  app.add_option("measure", only, "Take only this one")->check(CLI::IsMember(bk::kMeasures));
-  CLI11_PARSE(app, argc, argv);
-
   try {
+    std::string only;
+    CLI::App app("Measures Brightkeep's speed and memory, and prints them as `name value` lines.");
+    app.add_option("measure", only, "Take only this one")->check(CLI::IsMember(bk::kMeasures));
+    CLI11_PARSE(app, argc, argv);
+
     if (!only.empty()) return bk::RunHere(only) ? EXIT_SUCCESS : EXIT_FAILURE;
     bool sound = true;
     for (const auto& [name, measure] : bk::kMeasures) sound &= bk::RunInNewProcess(name);

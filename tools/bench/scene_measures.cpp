@@ -47,7 +47,7 @@ void VisitLevel(HeadlessGame& game) {
   manager.LoadLevelScene(*manager.ReleasedChapters().at(0)->Levels().at(1));
   Watch(game, 1);
   std::vector<BuildSpot*> spots = World::FindAll<BuildSpot>();
-  std::ranges::stable_partition(spots, &BuildSpot::IsBuildingTownHall);
+  std::stable_partition(spots.begin(), spots.end(), std::mem_fn(&BuildSpot::IsBuildingTownHall));
   for (BuildSpot* spot : spots) spot->Buy(0);
   Watch(game, 1);
   LevelManagerUI::Instance().OnClickStartWave();

@@ -135,7 +135,7 @@ void Horde::OpenLevel() {
 
 void Horde::BuildTown() {
   std::vector<BuildSpot*> spots = World::FindAll<BuildSpot>();
-  std::ranges::stable_partition(spots, &BuildSpot::IsBuildingTownHall);
+  std::stable_partition(spots.begin(), spots.end(), std::mem_fn(&BuildSpot::IsBuildingTownHall));
   int towers = 0;
   for (BuildSpot* spot : spots) {
     spot->Buy(0);
