@@ -17,7 +17,7 @@ set(reached_by_rush-5 3-5)
 set(reached_by_rush-6 4-3)
 
 if(BK_SANITIZE)
-  # Twenty times as slow, so only the level that has the most kinds of enemy.
+  # Many times slower, so only the last level, whose enemies are of nearly every kind.
   set(levels 4-6)
 else()
   file(GLOB levels CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/content/levels content/levels/*.yaml)
