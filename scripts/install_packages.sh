@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs those of scripts/packages.txt that are missing. Touches nothing, the network included, when none is.
+# Installs those of scripts/packages.txt, and of any packages given, that are missing. Touches nothing, the network
+# included, when none is.
 set -euo pipefail
 
 missing=()
-while read -r package; do
+for package in $(grep -Ev '^(#|$)' "$(dirname "$0")/packages.txt") "$@"; do
   [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
-done < <(grep -Ev '^(#|$)' "$(dirname "$0")/packages.txt")
+done
 ((${#missing[@]})) || exit 0
 
 echo "Installing ${missing[*]}"
