@@ -78,7 +78,7 @@ TEST_F(MainMenuTest, TheMapZigZagsAndShowsEachLevelsState) {
 TEST_F(MainMenuTest, QuickPlayReplaysTheLastLevelOfAFinishedGame) {
   const auto& chapters = Game().ReleasedChapters();
   OpenMenu(static_cast<int>(chapters.size()), 0);
-  const std::string last = LevelPopupUI::TitleOf(*chapters.back()->Levels().back());
+  const std::string last = Game().GetChapterAndLevelDisplayText(*chapters.back()->Levels().back());
   EXPECT_THAT(Read("ChapterRibbon"), HasSubstr(chapters.back()->DisplayChapterName()));
   EXPECT_THAT(Read("QuickPlayButton"), HasSubstr(last));
   Tap("QuickPlayButton");

@@ -58,7 +58,7 @@ std::vector<const EnemyUnitData*> ChasersOf(const LevelFile& level, const Trials
 
 void CheckChasers(const LevelFile& level, const Trials& trials) {
   const int heroLayer = level.Find<Player>().GetEntity().Layer();
-  const float across = glm::length(Vec2(level.Layout().Map().Grid().Size()));
+  const float across = Length(Vec2(level.Layout().Map().Grid().Size()));
   for (const EnemyUnitData* chaser : ChasersOf(level, trials)) {
     const auto& eyes = chaser->Prefab()->Get<TargetFinder>();
     if (eyes.BaseSearchRadius() < across || !eyes.TargetLayerMask().Contains(heroLayer)) {

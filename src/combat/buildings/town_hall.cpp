@@ -6,6 +6,7 @@
 #include "combat/projectiles/projectile_shooter.h"
 #include "core/state/game_manager.h"
 #include "core/utilities/on_trigger_layer.h"
+#include "core/utilities/scaling.h"
 #include "engine/content/register.h"
 #include "level/hud/level_manager_ui.h"
 #include "level/level_manager.h"
@@ -30,12 +31,9 @@ void MakeFirstBuildsCheaper() {
 }
 
 void MakeBuildingsSturdier() {
-  for (const auto& data : GameManager::Instance().BuildingDataDB()) {
-    data->SetHealthMultiplier(data->HealthMultiplier() * kSturdierHealthMultiplier);
-  }
+  for (const auto& data : GameManager::Instance().BuildingDataDB()) ScaleHealth(*data, kSturdierHealthMultiplier);
   for (const auto& building : LevelManager::Instance().SpawnedBuildings()) {
-    HealthSystem& health = building->GetHealthSystem();
-    health.SetHealthMultiplier(health.HealthMultiplier() * kSturdierHealthMultiplier);
+    ScaleHealth(building->GetHealthSystem(), kSturdierHealthMultiplier);
   }
 }
 
@@ -102,7 +100,7 @@ void TownHall::ApplyLevel(int selectedBuildingOptionIndex) {
   _projectileShooter->SetBaseAttackInterval(blueprint.BaseAttackInterval);
   _projectileShooter->SetProjectileSpawnPoint(*_projectileSpawnPoints.at(LevelIndex()));
   GetTargetFinder().SetBaseSearchRadius(_hasWatchfire ? kWatchfireRadius : blueprint.BaseSearchRadius);
-  if (_hasWatchfire) GetDamage().SetDamageMultiplier(GetDamage().DamageMultiplier() * kWatchfireDamageMultiplier);
+  if (_hasWatchfire) ScaleDamage(GetDamage(), kWatchfireDamageMultiplier);
 }
 
 void TownHall::Grant(Upgrade upgrade) {
@@ -129,12 +127,9 @@ void TownHall::Grant(Upgrade upgrade) {
 
 void TownHall::HeroTrainingUpgrade() {
   const Player& hero = LevelManager::Instance().GetPlayer();
-  for (Weapon* weapon : {&hero.SpawnedRangedWeapon(), &hero.SpawnedMeleeWeapon()}) {
-    Damage& damage = weapon->GetDamage();
-    damage.SetDamageMultiplier(damage.DamageMultiplier() * kHeroTrainingMultiplier);
-  }
-  HealthSystem& health = hero.GetHealthSystem();
-  health.SetHealthMultiplier(health.HealthMultiplier() * kHeroTrainingMultiplier);
+  ScaleDamage(hero.SpawnedRangedWeapon().GetDamage(), kHeroTrainingMultiplier);
+  ScaleDamage(hero.SpawnedMeleeWeapon().GetDamage(), kHeroTrainingMultiplier);
+  ScaleHealth(hero.GetHealthSystem(), kHeroTrainingMultiplier);
 }
 
 }  // namespace bk

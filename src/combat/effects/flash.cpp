@@ -30,7 +30,7 @@ Sequence Flash(Ref<Material> material, Color color, const Curve<float>* curve) {
 }
 
 Sequence FlashEffect::KeepFlashing() {
-  for (;;) {
+  while (true) {
     co_await Flash(Get<Sprite>().GetMaterial(), _flashColor, &_flashCurve, 1, _flashTime);
     co_await Seconds(kRestSeconds);
   }

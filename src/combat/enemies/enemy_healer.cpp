@@ -1,5 +1,6 @@
 #include "combat/enemies/enemy_healer.h"
 
+#include "combat/effects/heal_ring.h"
 #include "combat/effects/text_move_up_canvas_ui.h"
 #include "combat/enemies/hero_lookout.h"
 #include "engine/animation/tween.h"
@@ -8,11 +9,6 @@
 #include "engine/render/sprite.h"
 
 namespace bk {
-namespace {
-
-constexpr float kRingSeconds = 0.4F;
-
-}  // namespace
 
 REGISTER_TYPE(EnemyHealer, OnHeal)
 
@@ -42,17 +38,7 @@ void EnemyHealer::OnHeal() {
     // The sum can round to a hair below full, which would still count as a wound.
     ally->HealFully();
   }
-  ShowHealArea();
-}
-
-void EnemyHealer::ShowHealArea() {
-  Entity& ring = _healAreaEffect->GetEntity();
-  ring.SetPosition(Position());
-  ring.SetLocalScale(0);
-  _healAreaEffect->SetAlpha(1);
-  ring.Show();
-  TweenScale(ring, 2 * _radius, kRingSeconds).WithEase(Ease::OutCubic);
-  TweenAlpha(*_healAreaEffect, 0, kRingSeconds).OnComplete([&ring] { ring.Hide(); });
+  SpreadHealRing(*_healAreaEffect, Position(), _radius);
 }
 
 }  // namespace bk

@@ -23,7 +23,6 @@ class EnemyHealer final : public CastingEnemy {
   bool IsSpellOfUse() const override { return !DamagedAllies().empty(); }
 
   std::vector<HealthSystem*> DamagedAllies() const;
-  void ShowHealArea();
 
   Ref<TargetFinder> _heroTargetFinder;
   float _timeUntilHeal = 0;

@@ -38,7 +38,7 @@ void Weapon::AttackTowards(Vec2 point) {
   Entity& holder = *GetEntity().Parent();
   const Vec2 way = point - holder.Position();
   holder.SetRotation(Rotation(AngleOf(way)));
-  const float backwards = -glm::dot(Normalized(way), _player->GetEntity().GetRotation().Right());
+  const float backwards = -Dot(Normalized(way), _player->GetEntity().GetRotation().Right());
   GetEntity().SetLocalPosition({std::max(0.0F, backwards) * _reachAround, 0});
   GetSprite().SetFlipY(way.x < 0);
   GetAnimator().SetSpeed(_attackSpeedMultiplier);

@@ -4,6 +4,7 @@
 #include "combat/effects/material_handler.h"
 #include "combat/targeting/target_finder.h"
 #include "core/utilities/my_utilities.h"
+#include "core/utilities/scaling.h"
 #include "engine/animation/animator.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -39,8 +40,8 @@ void Unit::OnCreate() {
 void Unit::OnFirstFrame() { _nextGetTargetTime = Time::Now() + Random::Range(0, _getTargetInterval); }
 
 void Unit::Strengthen(float health, float damage) {
-  _healthSystem->SetHealthMultiplier(_healthSystem->HealthMultiplier() * health);
-  _damage->SetDamageMultiplier(_damage->DamageMultiplier() * damage);
+  ScaleHealth(*_healthSystem, health);
+  ScaleDamage(*_damage, damage);
 }
 
 void Unit::ReactToHit(const HealthSystem::DamageTakenEventArgs& /*hit*/) {

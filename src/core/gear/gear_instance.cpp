@@ -17,9 +17,7 @@ void GearInstance::SetCurrentTier(int tier) {
   OnTierChanged.Raise();
 }
 
-const TierData& GearInstance::GetTierData() const {
-  return *EntryForLevel(GameManager::Instance().TierDatas(), _currentTier);
-}
+const TierData& GearInstance::GetTierData() const { return GameManager::Instance().GetTierData(_currentTier); }
 
 bool GearInstance::CanAscend() const {
   const int shards = GameManager::Instance().GetCurrencyData(CurrencyType::Dismantle).Amount();

@@ -111,6 +111,10 @@ std::string GameManager::GetChapterAndLevelDisplayText(int chapterNumber, int le
                                              {{"chapterNumber", chapterNumber}, {"levelNumber", levelNumber}});
 }
 
+std::string GameManager::GetChapterAndLevelDisplayText(const ChapterLevelData& level) const {
+  return GetChapterAndLevelDisplayText(GetChapterIndex(level) + 1, GetLevelIndex(level) + 1);
+}
+
 void GameManager::LoadScene(const std::string& name) { Scenes::Load(name); }
 
 void GameManager::LoadLevelScene(BaseLevelData& level) {
@@ -149,6 +153,8 @@ std::string GameManager::GetDisplayPrice(double available, double price) const {
 }
 
 // Gear.
+
+const TierData& GameManager::GetTierData(int tier) const { return *EntryForLevel(_tierDatas, tier); }
 
 std::shared_ptr<GearInstance> GameManager::GetEquippedGear(GearType slot) const {
   const auto found = _equippedGear.find(slot);
@@ -222,9 +228,12 @@ float GameManager::CalculateTotal(const PlayerTrainingStatData& training, GearTy
   return total;
 }
 
+std::array<PlayerTrainingStatData*, 3> GameManager::PlayerTrainingStats() const {
+  return {_playerTrainingHealth, _playerTrainingMeleeDamage, _playerTrainingRangedDamage};
+}
+
 bool GameManager::CanUpgradePlayerTrainingStat() const {
-  return _playerTrainingMeleeDamage->CanUpgrade() || _playerTrainingHealth->CanUpgrade() ||
-         _playerTrainingRangedDamage->CanUpgrade();
+  return std::ranges::any_of(PlayerTrainingStats(), &PlayerTrainingStatData::CanUpgrade);
 }
 
 int GameManager::TotalTownUpgradesMade() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,6 +68,7 @@ class GameManager final : public Component, public Singleton<GameManager> {
   float GetTotalEnemyDifficultyIncreasePct(int chapterIndex, int levelIndex) const;
   /// The numbers count from 1.
   std::string GetChapterAndLevelDisplayText(int chapterNumber, int levelNumber) const;
+  std::string GetChapterAndLevelDisplayText(const ChapterLevelData& level) const;
   GoldRushData& GetGoldRushData() const { return *_goldRushData; }
 
   // The level being played.
@@ -86,6 +88,7 @@ class GameManager final : public Component, public Singleton<GameManager> {
 
   const std::vector<Ref<CurrencyData>>& Currencies() const { return _currencies; }
   CurrencyData& GetCurrencyData(CurrencyType type) const { return *_currencies.at(static_cast<std::size_t>(type)); }
+  CurrencyData& Coins() const { return GetCurrencyData(CurrencyType::Coin); }
   /// Whether levels pay it twice over.
   static bool IsCurrency2x(CurrencyType type) { return type == CurrencyType::Coin || type == CurrencyType::Amber; }
   /// Coins on offer grow with the reached chapter, and so does what an amber is worth.
@@ -102,6 +105,8 @@ class GameManager final : public Component, public Singleton<GameManager> {
 
   const std::vector<Ref<GearData>>& GearDataDB() const { return _gearDataDB; }
   const std::vector<Ref<TierData>>& TierDatas() const { return _tierDatas; }
+  /// Tiers count from 1.
+  const TierData& GetTierData(int tier) const;
   const std::map<GearType, Picture>& GearTypeIcons() const { return _gearTypeIcons; }
   /// In the order gained.
   GearList& OwnedGear() { return _ownedGear; }
@@ -127,6 +132,8 @@ class GameManager final : public Component, public Singleton<GameManager> {
   PlayerTrainingStatData& PlayerTrainingMeleeDamage() const { return *_playerTrainingMeleeDamage; }
   PlayerTrainingStatData& PlayerTrainingHealth() const { return *_playerTrainingHealth; }
   PlayerTrainingStatData& PlayerTrainingRangedDamage() const { return *_playerTrainingRangedDamage; }
+  /// Health, melee damage and ranged damage.
+  std::array<PlayerTrainingStatData*, 3> PlayerTrainingStats() const;
   const std::vector<int>& PlayerTrainingUpgradePrices() const { return _playerTrainingUpgradePrices; }
   bool CanUpgradePlayerTrainingStat() const;
 

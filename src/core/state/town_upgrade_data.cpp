@@ -29,7 +29,7 @@ int TownUpgradeData::GetUpgradePrice() const {
 }
 
 bool TownUpgradeData::CanUpgrade() const {
-  return !IsMaxLevel() && GameManager::Instance().GetCurrencyData(CurrencyType::Coin).Amount() >= GetUpgradePrice();
+  return !IsMaxLevel() && GameManager::Instance().Coins().Amount() >= GetUpgradePrice();
 }
 
 float TownUpgradeData::GetPctIncrease(int level) const {

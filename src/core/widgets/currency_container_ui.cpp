@@ -20,4 +20,10 @@ void CurrencyContainerUI::SetAmount(int amount) {
   _currencyAmountText->SetText(GameManager::GetDisplayAmount(amount));
 }
 
+void SpawnCurrencyTiles(Entity& holder, std::span<const CurrencyAmount> amounts) {
+  for (const CurrencyAmount& amount : amounts) {
+    GameManager::Instance().CurrencyContainerPrefab().SpawnUnder(holder).Setup(amount);
+  }
+}
+
 }  // namespace bk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/currency/currency_amount.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -26,5 +28,8 @@ class CurrencyContainerUI final : public Component {
 
   AUTHORED(CurrencyContainerUI, Component, _containerBackgroundImage, _currencyIconImage, _currencyAmountText)
 };
+
+/// A tile for each amount, after what the holder has already.
+void SpawnCurrencyTiles(Entity& holder, std::span<const CurrencyAmount> amounts);
 
 }  // namespace bk

@@ -53,7 +53,7 @@ void AudioSource::OnLateFrame() {
   float gain = _mute ? 0 : std::clamp(_volume, 0.0F, 1.0F);
   if (_positional) {
     const Vec2 offset = Position() - Audio::ListenerPosition();
-    const float distance = glm::length(offset);
+    const float distance = Length(offset);
     if (distance >= _maxDistance) {
       gain = 0;
     } else {

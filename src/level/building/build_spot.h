@@ -33,6 +33,8 @@ class BuildSpot final : public Component {
   /// Which of its building data's spot templates this is.
   int Index() const { return _index; }
   State CurrentState() const { return _currentState; }
+  /// Whether it offers a first build or an upgrade.
+  bool IsForSale() const { return _currentState == State::Initial || _currentState == State::Upgrade; }
   const Template<Building>& BuildingPrefab() const { return _buildingPrefab; }
   BuildingData& GetBuildingData() const;
   bool IsBuildingTownHall() const;

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
 #include "level/building/build_spot.h"
 #include "level/building/building_option_button_ui.h"
 #include "level/hud/level_manager_ui.h"
@@ -91,10 +92,7 @@ void BuildingMenuUI::Clear() {
   if (_buildSpot) _buildSpot->CheckDeactivateRangeUI();
 }
 
-void BuildingMenuUI::OnEnable() {
-  GetEntity().SetLocalScale(kPopScale);
-  TweenScale(GetEntity(), 1, kPopSeconds).WithEase(Ease::OutBack).InRealTime();
-}
+void BuildingMenuUI::OnEnable() { PopIn(GetEntity(), kPopScale, kPopSeconds).InRealTime(); }
 
 void BuildingMenuUI::OnLateFrame() {
   if (!_buildSpot) return;

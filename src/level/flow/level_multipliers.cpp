@@ -7,6 +7,7 @@
 #include "core/state/game_manager.h"
 #include "core/utilities/lists.h"
 #include "core/utilities/my_utilities.h"
+#include "core/utilities/scaling.h"
 #include "level/level_manager.h"
 #include "meta/town/town_unlock_data.h"
 #include "online/online_manager.h"
@@ -55,10 +56,8 @@ LevelMultipliers SetUpLevelMultipliers(const LevelTestData& testData) {
     data->ResetValues();
     const TownUpgradeData* upgrade = UpgradeFor(data, game);
     if (!upgrade) continue;
-    data->SetHealthMultiplier(data->HealthMultiplier() * multiplierOf(*upgrade));
-    if (auto* shooting = As<ShootingBuildingData>(data)) {
-      shooting->SetDamageMultiplier(shooting->DamageMultiplier() * multiplierOf(*upgrade));
-    }
+    ScaleHealth(*data, multiplierOf(*upgrade));
+    if (auto* shooting = As<ShootingBuildingData>(data)) ScaleDamage(*shooting, multiplierOf(*upgrade));
   }
 
   const float difficulty = game.IsTesting() ? testData.EnemyDifficultyIncreasePct() : EnemyDifficultyIncreasePct(game);

@@ -4,13 +4,6 @@
 #include "core/state/game_manager.h"
 
 namespace bk {
-namespace {
-
-std::array<const PlayerTrainingStatData*, 3> TrainingStats(const GameManager& game) {
-  return {&game.PlayerTrainingHealth(), &game.PlayerTrainingMeleeDamage(), &game.PlayerTrainingRangedDamage()};
-}
-
-}  // namespace
 
 void ReportFirstWin(int chapterIndex, int levelIndex, int seconds) {
   const GameManager& game = GameManager::Instance();
@@ -20,7 +13,7 @@ void ReportFirstWin(int chapterIndex, int levelIndex, int seconds) {
     analytics.LevelCompletedFirstTimeGearEquipped(chapterIndex, *gear);
     analytics.LevelCompletedFirstTimeGearTypeEquippedTier(chapterIndex, levelIndex, slot, *gear);
   }
-  for (const PlayerTrainingStatData* stat : TrainingStats(game)) {
+  for (const PlayerTrainingStatData* stat : game.PlayerTrainingStats()) {
     analytics.LevelCompletedFirstTimePlayerTrainingLevel(chapterIndex, levelIndex, *stat);
   }
   for (const TownUpgradeData* upgrade : game.TownUpgradeDataDB()) {
@@ -35,7 +28,7 @@ void ReportGoldRushWin(int levelIndex, int seconds) {
   for (const auto& [slot, gear] : game.EquippedGear()) {
     analytics.GoldRushLevelCompletedGearTypeEquippedTier(levelIndex, slot, *gear);
   }
-  for (const PlayerTrainingStatData* stat : TrainingStats(game)) {
+  for (const PlayerTrainingStatData* stat : game.PlayerTrainingStats()) {
     analytics.GoldRushLevelCompletedPlayerTrainingLevel(levelIndex, *stat);
   }
   for (const TownUpgradeData* upgrade : game.TownUpgradeDataDB()) {

@@ -168,7 +168,7 @@ Sequence LevelResults::OnlineLevelOver(int wavesCompleted, bool levelWon) {
 
   level->UpdatedPoints = report.data;
   level->CoinReward = online.GetRank(report.data.oldPoints).CoinsForPlay(wavesCompleted, placement, levelWon);
-  game.GetCurrencyData(CurrencyType::Coin).Add(level->CoinReward);
+  game.Coins().Add(level->CoinReward);
   SaveManager::Instance().Save();
   ShowEndScreen(levelWon);
 }

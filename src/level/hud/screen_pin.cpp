@@ -46,7 +46,7 @@ Vec2 ScreenPin::FindSidestep(const Rect& allowed) const {
     const Vec2 before = other.min - own.max - kGap;
     const Vec2 beyond = other.max - own.min + kGap;
     for (const Vec2 step : {Vec2(0, beyond.y), Vec2(0, before.y), Vec2(beyond.x, 0), Vec2(before.x, 0)}) {
-      const float cost = glm::length(step) + kReluctance * Distance(step, _wantedSidestep);
+      const float cost = Length(step) + kReluctance * Distance(step, _wantedSidestep);
       if (cost < leastCost && allowed.Contains(step) && isFree(step)) {
         leastCost = cost;
         best = step;

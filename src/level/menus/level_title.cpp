@@ -11,7 +11,7 @@ namespace bk {
 std::optional<std::string> SelectedLevelTitle(const LocalizedString& goldRush) {
   const GameManager& game = GameManager::Instance();
   if (const auto* level = As<ChapterLevelData>(game.SelectedLevel)) {
-    return game.GetChapterAndLevelDisplayText(game.GetChapterIndex(*level) + 1, game.GetLevelIndex(*level) + 1);
+    return game.GetChapterAndLevelDisplayText(*level);
   }
   if (const auto* level = As<GoldRushLevelData>(game.SelectedLevel)) {
     return fmt::format("{} - Level {}", goldRush.Resolve(), game.GetGoldRushData().GetDisplayLevelNumber(*level));

@@ -68,7 +68,7 @@ void GoldRushLevelPopupUI::OnClickPlayLevel() {
     game.LoadLevelScene(*_levelData);
     return;
   }
-  game.GetCurrencyData(CurrencyType::Coin).Add(_goldRewardAmount);
+  game.Coins().Add(_goldRewardAmount);
   SaveManager::Instance().Save();
   game.SpawnRewardScreen().Setup({{CurrencyType::Coin, _goldRewardAmount}});
   UpdateButton();

@@ -8,17 +8,10 @@ namespace bk {
 
 REGISTER_TYPE(LevelPopupUI, OnClickPlayLevel, DestroyPopup)
 
-std::string LevelPopupUI::TitleOf(const ChapterLevelData& level) {
-  const GameManager& game = GameManager::Instance();
-  return game.GetChapterAndLevelDisplayText(game.GetChapterIndex(level) + 1, game.GetLevelIndex(level) + 1);
-}
-
 void LevelPopupUI::ShowLevel(ChapterLevelData& level, const std::vector<CurrencyAmount>& rewards) {
   _levelData = level;
-  _chapterAndLevelText->SetText(TitleOf(level));
-  for (const CurrencyAmount& reward : rewards) {
-    GameManager::Instance().CurrencyContainerPrefab().SpawnUnder(*_rewardsContent).Setup(reward);
-  }
+  _chapterAndLevelText->SetText(GameManager::Instance().GetChapterAndLevelDisplayText(level));
+  SpawnCurrencyTiles(*_rewardsContent, rewards);
 }
 
 void LevelPopupUI::OnClickPlayLevel() const { GameManager::Instance().LoadLevelScene(Level()); }

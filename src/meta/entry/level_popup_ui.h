@@ -11,8 +11,6 @@ namespace bk {
 /// What the two popups in front of a chapter level share. One is spawned for each tap on a tile.
 class LevelPopupUI : public Component {
  public:
-  static std::string TitleOf(const ChapterLevelData& level);
-
   void OnClickPlayLevel() const;
   virtual void DestroyPopup() { GetEntity().Destroy(); }
 

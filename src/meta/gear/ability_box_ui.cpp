@@ -24,7 +24,7 @@ void AbilityBoxUI::UpdateLockStateUI() {
   _lockTierIconImage->GetEntity().SetActive(isLocked);
   _lockedOverlay->SetActive(isLocked);
   _circleTierIconImage->GetEntity().SetActive(!isLocked);
-  if (!isLocked) _descriptionText->SetColor(EntryForLevel(GameManager::Instance().TierDatas(), _tier)->GetColor());
+  if (!isLocked) _descriptionText->SetColor(GameManager::Instance().GetTierData(_tier).GetColor());
 }
 
 }  // namespace bk

@@ -17,11 +17,6 @@ namespace {
 bool IsMeleeDamage(GearType slot) { return slot == GearType::MeleeWeapon || slot == GearType::Ring; }
 bool IsRangedDamage(GearType slot) { return slot == GearType::RangedWeapon || slot == GearType::Artefact; }
 
-std::array<PlayerTrainingStatData*, 3> TrainingStats() {
-  const auto& game = GameManager::Instance();
-  return {&game.PlayerTrainingHealth(), &game.PlayerTrainingMeleeDamage(), &game.PlayerTrainingRangedDamage()};
-}
-
 }  // namespace
 
 REGISTER_TYPE(EquipGearMenuCanvasUI, OnClickGearCategory)
@@ -32,12 +27,12 @@ void EquipGearMenuCanvasUI::OnCreate() {
 
 void EquipGearMenuCanvasUI::OnEnable() {
   auto& game = GameManager::Instance();
-  for (auto* stat : TrainingStats()) {
+  for (auto* stat : game.PlayerTrainingStats()) {
     stat->OnLevelChanged.Subscribe(this, &EquipGearMenuCanvasUI::UpdateTotals);
     stat->OnLevelChanged.Subscribe(this, &EquipGearMenuCanvasUI::UpdateTrainingIcon);
   }
   game.OnGearChanged.Subscribe(this, &EquipGearMenuCanvasUI::OnGearChanged);
-  game.GetCurrencyData(CurrencyType::Coin).OnAmountChanged.Subscribe(this, &EquipGearMenuCanvasUI::UpdateTrainingIcon);
+  game.Coins().OnAmountChanged.Subscribe(this, &EquipGearMenuCanvasUI::UpdateTrainingIcon);
 
   for (const auto& [slot, gear] : game.EquippedGear()) SpawnEquippedGearButton(gear);
   _currentSelectedGearCategory = kNoCategory;
@@ -51,9 +46,9 @@ void EquipGearMenuCanvasUI::OnEnable() {
 
 void EquipGearMenuCanvasUI::OnDisable() {
   auto& game = GameManager::Instance();
-  for (auto* stat : TrainingStats()) stat->OnLevelChanged.Unsubscribe(this);
+  for (auto* stat : game.PlayerTrainingStats()) stat->OnLevelChanged.Unsubscribe(this);
   game.OnGearChanged.Unsubscribe(this);
-  game.GetCurrencyData(CurrencyType::Coin).OnAmountChanged.Unsubscribe(this);
+  game.Coins().OnAmountChanged.Unsubscribe(this);
 }
 
 void EquipGearMenuCanvasUI::OnClickGearCategory(int category) {

@@ -42,8 +42,6 @@ Vec2 GetRandomPositionInsideRectTransform(const RectTransform& holder) {
   return {Random::Range(area.min.x, area.max.x), Random::Range(area.min.y, area.max.y)};
 }
 
-CurrencyData& Coins() { return GameManager::Instance().GetCurrencyData(CurrencyType::Coin); }
-
 }  // namespace
 
 REGISTER_TYPE(MainMenuCanvasUI, OnClickPlayReachedLevel, OnClickGoldRush, OnClickSignInGooglePlayGames)
@@ -58,7 +56,7 @@ void MainMenuCanvasUI::OnEnable() {
   if (game.SelectedChapterIndex == -1) game.SelectedChapterIndex = game.GetChapterIndex(QuickPlayLevel());
   Setup(game.SelectedChapterIndex);
 
-  Coins().OnAmountChanged.Subscribe(this, [this](CurrencyData&) { UpdateRedDots(); });
+  GameManager::Instance().Coins().OnAmountChanged.Subscribe(this, [this](CurrencyData&) { UpdateRedDots(); });
   UpdateRedDots();
   _shopCanClaimIcon->Hide();
   Run(MyUtilities::GetServerUtcTime(std::bind_front(&MainMenuCanvasUI::GetServerUtcTimeCallback, this)));
@@ -68,7 +66,7 @@ void MainMenuCanvasUI::OnEnable() {
 }
 
 void MainMenuCanvasUI::OnDisable() {
-  if (GameManager::TryInstance()) Coins().OnAmountChanged.Unsubscribe(this);
+  if (GameManager::TryInstance()) GameManager::Instance().Coins().OnAmountChanged.Unsubscribe(this);
   _levelsContent->GetEntity().DestroyChildren();
   _spawnedWavesHolder->GetEntity().DestroyChildren();
 }
@@ -77,7 +75,7 @@ void MainMenuCanvasUI::Setup(int chapterIndex) {
   const GameManager& game = GameManager::Instance();
   const ChapterData& chapter = *game.ReleasedChapters()[chapterIndex];
   _selectedChapterText->SetText(fmt::format("{}. {}", chapterIndex + 1, chapter.DisplayChapterName()));
-  _quickPlayChapterAndLevelReachedText->SetText(LevelPopupUI::TitleOf(QuickPlayLevel()));
+  _quickPlayChapterAndLevelReachedText->SetText(game.GetChapterAndLevelDisplayText(QuickPlayLevel()));
 
   const int count = CountOf(chapter.Levels());
   _levelsContent->SetWidth(TilePosition(count - 1).x + _levelTilePrefab->GetRectTransform().Size().x);

@@ -16,12 +16,10 @@
 namespace bk {
 namespace {
 
-const TierData& TierOf(int tier) { return *EntryForLevel(GameManager::Instance().TierDatas(), tier); }
-
 std::string ColouredTierNames(const LootBoxData& chest) {
   std::vector<std::string> names;
   for (const auto& loot : chest.LootTiers()) {
-    const TierData& tier = TierOf(loot.tier);
+    const TierData& tier = GameManager::Instance().GetTierData(loot.tier);
     names.push_back(fmt::format("<color=#{}>{}</color>", tier.GetColor().ToHexRgb(), tier.DisplayTierName()));
   }
   return fmt::to_string(fmt::join(names, ", "));
@@ -97,8 +95,9 @@ void LootBoxContainerUI::UpdatePityDropText() {
   _opensLeftUntilPityDropText->GetEntity().SetActive(_lootBoxData->HasPityDrop());
   if (!_lootBoxData->HasPityDrop()) return;
   _opensLeftUntilPityDropText->SetText(MyUtilities::GetLocalizedStringSafe(
-      _pitydropLocalizedString, {{"tierName", TierOf(_lootBoxData->PityDropTier()).DisplayTierName()},
-                                 {"opensLeftUntilPityDrop", _lootBoxData->OpensLeftUntilPityDrop()}}));
+      _pitydropLocalizedString,
+      {{"tierName", GameManager::Instance().GetTierData(_lootBoxData->PityDropTier()).DisplayTierName()},
+       {"opensLeftUntilPityDrop", _lootBoxData->OpensLeftUntilPityDrop()}}));
 }
 
 CurrencyData& LootBoxContainerUI::KeyCurrency() const {

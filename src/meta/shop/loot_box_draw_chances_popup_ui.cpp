@@ -13,7 +13,7 @@ REGISTER_TYPE(LootBoxDrawChanceContainerUI)
 REGISTER_TYPE(LootBoxDrawChancesPopupUI)
 
 void LootBoxDrawChanceContainerUI::Setup(int tier, float chancePct) {
-  const TierData& data = *EntryForLevel(GameManager::Instance().TierDatas(), tier);
+  const TierData& data = GameManager::Instance().GetTierData(tier);
   _tierIconImage->SetSprite(data.CircleIcon());
   _tierNameText->SetText(data.DisplayTierName() + " " + MyUtilities::GetLocalizedStringSafe(_gearLocalizedString));
   _tierNameText->SetColor(data.GetColor());

@@ -25,7 +25,7 @@ void MissingCoinsPopupUI::OnClickBuy() {
 }
 
 void PayCoinsOrOfferAmber(int price, const Object& buyer, const std::function<void()>& purchase) {
-  CurrencyData& coins = GameManager::Instance().GetCurrencyData(CurrencyType::Coin);
+  CurrencyData& coins = GameManager::Instance().Coins();
   if (coins.Amount() >= price) {
     coins.Add(-price);
     purchase();

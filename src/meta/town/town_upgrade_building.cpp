@@ -11,16 +11,14 @@ namespace bk {
 REGISTER_TYPE(TownUpgradeBuilding)
 
 void TownUpgradeBuilding::OnEnable() {
-  GameManager::Instance()
-      .GetCurrencyData(CurrencyType::Coin)
-      .OnAmountChanged.Subscribe(this, &TownUpgradeBuilding::UpdateUI);
+  GameManager::Instance().Coins().OnAmountChanged.Subscribe(this, &TownUpgradeBuilding::UpdateUI);
   _townUpgradeData->OnLevelChanged.Subscribe(this, &TownUpgradeBuilding::UpdateUI);
   _nameText->SetText(_townUpgradeData->DisplayName());
   UpdateUI();
 }
 
 void TownUpgradeBuilding::OnDisable() {
-  GameManager::Instance().GetCurrencyData(CurrencyType::Coin).OnAmountChanged.Unsubscribe(this);
+  GameManager::Instance().Coins().OnAmountChanged.Unsubscribe(this);
   _townUpgradeData->OnLevelChanged.Unsubscribe(this);
 }
 

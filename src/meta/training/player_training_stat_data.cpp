@@ -22,7 +22,7 @@ int PlayerTrainingStatData::GetUpgradePrice() const {
 }
 
 bool PlayerTrainingStatData::CanUpgrade() const {
-  return !IsMaxLevel() && GameManager::Instance().GetCurrencyData(CurrencyType::Coin).Amount() >= GetUpgradePrice();
+  return !IsMaxLevel() && GameManager::Instance().Coins().Amount() >= GetUpgradePrice();
 }
 
 }  // namespace bk

@@ -11,20 +11,18 @@
 #include "meta/shop/missing_coins_popup_ui.h"
 
 namespace bk {
-namespace {
-
-CurrencyData& Coins() { return GameManager::Instance().GetCurrencyData(CurrencyType::Coin); }
-
-}  // namespace
 
 REGISTER_TYPE(PlayerTrainingStatUpgradeContainerUI, OnClickUpgradeStat)
 
 void PlayerTrainingStatUpgradeContainerUI::OnEnable() {
-  Coins().OnAmountChanged.Subscribe(this, &PlayerTrainingStatUpgradeContainerUI::UpdateCanUpgradeIcon);
+  GameManager::Instance().Coins().OnAmountChanged.Subscribe(
+      this, &PlayerTrainingStatUpgradeContainerUI::UpdateCanUpgradeIcon);
   UpdateUI();
 }
 
-void PlayerTrainingStatUpgradeContainerUI::OnDisable() { Coins().OnAmountChanged.Unsubscribe(this); }
+void PlayerTrainingStatUpgradeContainerUI::OnDisable() {
+  GameManager::Instance().Coins().OnAmountChanged.Unsubscribe(this);
+}
 
 void PlayerTrainingStatUpgradeContainerUI::OnClickUpgradeStat() {
   if (_playerTrainingStatData->IsMaxLevel()) return;

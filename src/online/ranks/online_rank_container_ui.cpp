@@ -18,9 +18,7 @@ void OnlineRankContainerUI::Setup(const OnlineRankData& rank) {
 void OnlineRankRewardContainerUI::Setup(const OnlineRankData& rank) {
   _rankContainer->Setup(rank);
   _rewardsHolder->DestroyChildren();
-  for (const CurrencyAmount& reward : rank.SeasonEndRewards()) {
-    GameManager::Instance().CurrencyContainerPrefab().SpawnUnder(*_rewardsHolder).Setup(reward);
-  }
+  SpawnCurrencyTiles(*_rewardsHolder, rank.SeasonEndRewards());
 }
 
 }  // namespace bk

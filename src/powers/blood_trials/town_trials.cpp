@@ -4,12 +4,12 @@
 #include "combat/buildings/tower_data.h"
 #include "combat/health/health_system.h"
 #include "combat/troops/player_unit_spawner.h"
+#include "core/utilities/scaling.h"
 #include "engine/content/register.h"
 #include "engine/scene/world.h"
 #include "level/building/build_spot.h"
 #include "level/waves/wave_manager.h"
 #include "powers/shared/building_kinds.h"
-#include "powers/shared/scaling.h"
 
 namespace bk {
 namespace {

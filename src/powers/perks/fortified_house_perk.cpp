@@ -4,10 +4,10 @@
 #include "combat/buildings/economy_building.h"
 #include "combat/projectiles/projectile_shooter.h"
 #include "core/state/game_manager.h"
+#include "core/utilities/scaling.h"
 #include "engine/content/register.h"
 #include "level/level_manager.h"
 #include "powers/shared/building_kinds.h"
-#include "powers/shared/scaling.h"
 
 namespace bk {
 

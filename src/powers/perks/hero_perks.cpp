@@ -1,13 +1,13 @@
 #include "combat/buildings/house.h"
 #include "combat/hero/player.h"
 #include "combat/hero/weapon.h"
+#include "core/utilities/scaling.h"
 #include "engine/content/register.h"
 #include "level/waves/wave_manager.h"
 #include "powers/perks/perk.h"
 #include "powers/shared/building_kinds.h"
 #include "powers/shared/explosion.h"
 #include "powers/shared/hero_amounts.h"
-#include "powers/shared/scaling.h"
 #include "powers/specials/special_attack.h"
 
 namespace bk {

@@ -144,10 +144,7 @@ class GetRandomBuildingPerk final : public Perk {
 
   static void MakeOneSpotFree() {
     std::vector<BuildSpot*> spots = World::FindAll<BuildSpot>();
-    std::erase_if(spots, [](const BuildSpot* spot) {
-      const BuildSpot::State state = spot->CurrentState();
-      return spot->IsFree() || (state != BuildSpot::State::Initial && state != BuildSpot::State::Upgrade);
-    });
+    std::erase_if(spots, [](const BuildSpot* spot) { return spot->IsFree() || !spot->IsForSale(); });
     if (spots.empty()) return;
     Random::Pick(spots)->SetIsFree(true);
     SaveManager::Instance().TrySaveLevelSession();

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
 #include "level/hud/level_manager_ui.h"
 #include "level/menus/perk_button.h"
 #include "powers/perks/perk_manager.h"
@@ -21,12 +22,6 @@ constexpr float kSecondsBetweenCards = 0.3F;
 constexpr float kPopSeconds = 0.2F;
 constexpr float kCardStartScale = 0.5F;
 constexpr float kCaptionStartScale = 0.8F;
-
-void PopIn(Entity& entity, float fromScale) {
-  entity.Show();
-  entity.SetLocalScale(fromScale);
-  TweenScale(entity, 1, kPopSeconds).WithEase(Ease::OutBack);
-}
 
 /// Reorders two siblings by moving the one that is too far forward.
 void PutBehind(Entity& back, const Entity& front) {
@@ -62,10 +57,13 @@ Sequence PerkDrawUI::Deal(std::vector<Ref<PerkData>> perks, PerkRarity rarity, i
   }
   for (std::size_t i = 0; i < _spawnedDrawnPerkButtons.size(); ++i) {
     AudioManager::Instance().PlayOneShotSoundManaged(UiSound::Perk);
-    PopIn(_spawnedDrawnPerkButtons[i]->GetEntity(), kCardStartScale);
+    PopIn(_spawnedDrawnPerkButtons[i]->GetEntity(), kCardStartScale, kPopSeconds);
     co_await Seconds(kSecondsBetweenCards);
   }
-  for (const Text* caption : captions) PopIn(caption->GetEntity(), kCaptionStartScale);
+  for (const Text* caption : captions) {
+    caption->GetEntity().Show();
+    PopIn(caption->GetEntity(), kCaptionStartScale, kPopSeconds);
+  }
   PutBehind(blocker, GetEntity());
 }
 

@@ -5,6 +5,7 @@
 #include "combat/projectiles/projectile.h"
 #include "combat/targeting/target_finder.h"
 #include "combat/troops/player_unit.h"
+#include "core/utilities/scaling.h"
 #include "engine/content/register.h"
 #include "level/waves/wave_manager.h"
 #include "powers/perks/perk.h"
@@ -13,7 +14,6 @@
 #include "powers/shared/hero_amounts.h"
 #include "powers/shared/night_hooks.h"
 #include "powers/shared/retaliation.h"
-#include "powers/shared/scaling.h"
 
 namespace bk {
 
@@ -158,7 +158,7 @@ class NearestTowerAttackSpeedBoostPerk final : public Perk {
   static Tower* NearestStandingTower() {
     std::vector<Tower*> towers = BuildingsOfKind<Tower>();
     std::erase_if(towers, [](const Tower* tower) { return !tower->GetHealthSystem().IsAlive(); });
-    const auto distance = [](const Tower* tower) { return glm::distance(tower->Position(), TheHero().Position()); };
+    const auto distance = [](const Tower* tower) { return Distance(tower->Position(), TheHero().Position()); };
     return towers.empty() ? nullptr : std::ranges::min(towers, {}, distance);
   }
 

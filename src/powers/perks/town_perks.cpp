@@ -4,6 +4,7 @@
 #include "combat/enemies/enemy.h"
 #include "combat/projectiles/projectile.h"
 #include "combat/troops/player_unit.h"
+#include "core/utilities/scaling.h"
 #include "engine/content/register.h"
 #include "level/waves/wave_manager.h"
 #include "powers/perks/perk.h"
@@ -11,7 +12,6 @@
 #include "powers/shared/night_hooks.h"
 #include "powers/shared/one_night.h"
 #include "powers/shared/retaliation.h"
-#include "powers/shared/scaling.h"
 
 namespace bk {
 

@@ -3,6 +3,7 @@
 #include "combat/troops/player_unit.h"
 #include "combat/troops/player_unit_spawner.h"
 #include "combat/troops/ranged_player_unit.h"
+#include "core/utilities/scaling.h"
 #include "engine/content/register.h"
 #include "engine/scene/world.h"
 #include "level/level_manager.h"
@@ -10,7 +11,6 @@
 #include "powers/perks/perk.h"
 #include "powers/shared/building_kinds.h"
 #include "powers/shared/explosion.h"
-#include "powers/shared/scaling.h"
 
 namespace bk {
 namespace {

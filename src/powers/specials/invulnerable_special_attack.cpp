@@ -4,9 +4,9 @@
 #include "combat/hero/player.h"
 #include "combat/hero/weapon.h"
 #include "combat/projectiles/projectile.h"
+#include "core/utilities/scaling.h"
 #include "engine/content/register.h"
 #include "powers/shared/hero_amounts.h"
-#include "powers/shared/scaling.h"
 
 namespace bk {
 namespace {

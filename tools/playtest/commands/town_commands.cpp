@@ -16,10 +16,6 @@ namespace {
 constexpr Vec2 kTapOffset{0, 0.5F};
 constexpr double kGlideSeconds = 0.4;
 
-bool IsForSale(const BuildSpot& spot) {
-  return spot.CurrentState() == BuildSpot::State::Initial || spot.CurrentState() == BuildSpot::State::Upgrade;
-}
-
 BuildSpot& FirstOpenSpot(const std::string& kind) {
   for (BuildSpot* spot : World::FindAll<BuildSpot>()) {
     if (spot->GetBuildingData().AssetName() == kind && spot->CurrentState() != BuildSpot::State::Locked) return *spot;
@@ -51,7 +47,7 @@ const Command kBuildAll("build-all",
                         [](Play& play, Words&) {
                           std::map<const BuildingData*, std::size_t> bought;
                           for (BuildSpot* spot : World::FindAll<BuildSpot>()) {
-                            if (!IsForSale(*spot)) continue;
+                            if (!spot->IsForSale()) continue;
                             const Building& building =
                                 spot->SpawnedBuilding() ? *spot->SpawnedBuilding() : *spot->BuildingPrefab();
                             const std::size_t turn = bought[&spot->GetBuildingData()]++;

@@ -22,7 +22,7 @@ std::vector<glm::vec4> MakeNoise() {
       const Vec2 step = glm::round(heading * random.Range(3, 7)) * kFullTurn / float{kNoiseSide};
       const float phase = random.Range(0, kFullTurn);
       for (std::size_t i = 0; i < noise.size(); ++i) {
-        noise[i][channel] += 0.25F * std::sin(glm::dot(step, Vec2(i % kNoiseSide, i / kNoiseSide)) + phase);
+        noise[i][channel] += 0.25F * std::sin(Dot(step, Vec2(i % kNoiseSide, i / kNoiseSide)) + phase);
       }
     }
   }

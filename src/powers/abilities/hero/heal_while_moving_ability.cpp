@@ -28,7 +28,7 @@ void HealWhileMovingAbility::OnFrame() {
 }
 
 Sequence HealWhileMovingAbility::KeepHealing() const {
-  for (;;) {
+  while (true) {
     co_await Seconds(Current(_healInterval));
     if (TheHero().IsGhost() || HeroHealth().IsFull()) continue;
     HealWithPopup(HeroHealth(), MaxHealthShare(Current(_healMultiplier)), _textEffectPrefab);

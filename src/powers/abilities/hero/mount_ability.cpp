@@ -26,7 +26,7 @@ void MountAbility::SetUp() {
 }
 
 Sequence MountAbility::RestAndRage() {
-  for (;;) {
+  while (true) {
     co_await Seconds(Current(_interval));
     SetRaging(true);
     co_await Seconds(Current(_increasedMeleeDamageTime));

@@ -2,10 +2,10 @@
 
 #include "combat/health/area_damage.h"
 #include "combat/projectiles/projectile.h"
+#include "core/utilities/scaling.h"
 #include "engine/content/register.h"
 #include "powers/shared/hero_amounts.h"
 #include "powers/shared/night_hooks.h"
-#include "powers/shared/scaling.h"
 
 namespace bk {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/effects/heal_ring.h"
 #include "combat/effects/text_move_up_canvas_ui.h"
 #include "combat/troops/player_rally.h"
 #include "combat/troops/player_unit.h"
@@ -13,11 +14,6 @@
 #include "powers/specials/special_attack.h"
 
 namespace bk {
-namespace {
-
-constexpr float kRingSeconds = 0.4F;
-
-}  // namespace
 
 REGISTER_TYPE(HealNearbyUnitsAbility)
 
@@ -39,7 +35,8 @@ void HealNearbyUnitsAbility::Act() {
     if (health.IsAlive() && !health.IsFull())
       HealWithPopup(health, health.MaxHealth() * Current(_healMultiplier), _textEffectPrefab);
   }
-  ShowRing();
+  _ringTween.Kill();
+  _ringTween = SpreadHealRing(*_healAreaEffect, TheHero().Position(), _radius);
 }
 
 std::vector<PlayerUnit*> HealNearbyUnitsAbility::GatherTroops() const {
@@ -49,19 +46,6 @@ std::vector<PlayerUnit*> HealNearbyUnitsAbility::GatherTroops() const {
     if (follower && std::ranges::find(troops, follower) == troops.end()) troops.push_back(follower);
   }
   return troops;
-}
-
-void HealNearbyUnitsAbility::ShowRing() {
-  Entity& ring = _healAreaEffect->GetEntity();
-  const auto spread = [this, &ring](float t) {
-    ring.SetLocalScale(2 * _radius * Eased(Ease::OutCubic, t));
-    _healAreaEffect->SetAlpha(1 - Eased(Ease::OutQuad, t));
-  };
-  spread(0);
-  ring.SetPosition(TheHero().Position());
-  ring.Show();
-  _ringTween.Kill();
-  _ringTween = Tween(*this, kRingSeconds, spread).WithEase(Ease::Linear).OnComplete([&ring] { ring.Hide(); });
 }
 
 }  // namespace bk

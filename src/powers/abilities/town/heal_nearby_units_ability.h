@@ -19,7 +19,6 @@ class HealNearbyUnitsAbility final : public PeriodicAbility {
   void SetUp() override;
   void Act() override;
   std::vector<PlayerUnit*> GatherTroops() const;
-  void ShowRing();
 
   Tiered<float> _healMultiplier;
   Tiered<bool> _healsFollowers;

@@ -2,12 +2,12 @@
 
 #include "combat/buildings/mill.h"
 #include "combat/buildings/mill_data.h"
+#include "core/utilities/scaling.h"
 #include "engine/content/register.h"
 #include "level/level_manager.h"
 #include "powers/shared/building_kinds.h"
 #include "powers/shared/night_hooks.h"
 #include "powers/shared/retaliation.h"
-#include "powers/shared/scaling.h"
 
 namespace bk {
 
