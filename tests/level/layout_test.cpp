@@ -47,9 +47,11 @@ TEST_F(LayoutTest, AFaultInALevelFileIsNamed) {
       {".W.kk..", "", "can't be won"},
   };
   for (const auto& [rows, night, error] : cases) {
-    const std::string name = "levels/" + rows + night;
-    Content::Instance().Provide(name + ".yaml", "{base: level/grass, children: {Level: {LevelLayout: {rows: '" + rows +
-                                                    "', nights: [{" + night + "}]}}}}");
+    const std::string name = fmt::format("levels/{}{}", rows, night);
+    Content::Instance().Provide(
+        name + ".yaml",
+        fmt::format("base: level/grass\nchildren: {{Level: {{LevelLayout: {{rows: '{}', nights: [{{{}}}]}}}}}}", rows,
+                    night));
     EXPECT_THAT([&] { Content::Instance().BuildScene(name); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr(error)));
   }

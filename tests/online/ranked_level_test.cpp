@@ -21,6 +21,7 @@ class RankedLevelTest : public RankedFixture {
   void Meet(const std::vector<int>& nights, LevelSetup setup = {}) {
     if (!game) BootWithAccount();
     std::vector<std::string> opponents;
+    opponents.reserve(nights.size());
     for (const int count : nights) {
       opponents.push_back(fmt::format(R"({{"Username": "{:c}", "WavesCompleted": {}, "HeroGearDataIndex": {}}})",
                                       'A' + opponents.size(), count, opponents.empty() ? 24 : 9999));

@@ -29,7 +29,9 @@ class GameServicesTest : public testing::Test {
   }
 
   static auto Open(const char* name) { return Await<std::optional<SavedGame>>(&GameServices::OpenSavedGame, name); }
-  static auto Read(SavedGame game) { return Await<std::optional<std::string>>(&GameServices::ReadSavedGame, game); }
+  static auto Read(const SavedGame& game) {
+    return Await<std::optional<std::string>>(&GameServices::ReadSavedGame, game);
+  }
 
   TemporaryFolder _folder;
 };

@@ -23,7 +23,8 @@ TEST_F(PerkDatabase, NoPoolRunsDryInFiveDraws) {
   std::set<std::string> classes;
   for (const PerkData* data : Game().PerkDB()) {
     if (!As<DrawPerk>(&*data->Prefab())) ++pools[data->RarityIndex()];
-    EXPECT_TRUE(classes.insert(typeid(*data->Prefab()).name()).second) << data->AssetName() << " is there twice";
+    EXPECT_TRUE(classes.insert(std::string(data->Prefab()->GetTypeInfo().name)).second)
+        << data->AssetName() << " is there twice";
   }
   EXPECT_EQ(classes.size(), kPerkCount);
   for (const int rarity : {0, 1, 2}) EXPECT_GE(pools[rarity], kMostUsed) << rarity;

@@ -6,6 +6,7 @@
 
 #include "combat/health/health_system.h"
 #include "engine/content/content.h"
+#include "support/yaml_template.h"
 
 namespace bk {
 
@@ -20,10 +21,7 @@ struct Dummy {
 };
 
 inline HealthSystem& SpawnDummy(const Dummy& dummy) {
-  static int count = 0;
-  const std::string name = fmt::format("dummy-{}", ++count);
-  Content::Instance().Provide("templates/" + name + ".yaml",
-                              fmt::format(R"(
+  const std::string yaml = fmt::format(R"(
     layer: {}
     CircleCollider: {{radius: {}}}
     TargetType: {{types: [{}]}}
@@ -31,8 +29,8 @@ inline HealthSystem& SpawnDummy(const Dummy& dummy) {
     Sprite: {{sprite: enemies/marcher}}
     MaterialHandler: {{flashCurve: combat/damage-flash}}
     children: {})",
-                                          dummy.layer, dummy.radius, dummy.types, dummy.health, dummy.children));
-  return Content::LoadTemplate<HealthSystem>(name).SpawnAt(dummy.at);
+                                       dummy.layer, dummy.radius, dummy.types, dummy.health, dummy.children);
+  return MakeTemplate(yaml).SpawnAt(dummy.at).Get<HealthSystem>();
 }
 
 }  // namespace bk

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "support/log_recorder.h"
 #include "support/temporary_folder.h"
+#include "support/yaml_template.h"
 
 namespace bk {
 
@@ -24,21 +25,10 @@ class EngineFixture : public testing::Test {
   }
   void RunFor(double realSeconds) { Frames(static_cast<int>(std::lround(realSeconds / kFrame))); }
 
-  /// Adds a template written in the test.
-  Template<> MakeTemplate(const std::string& yaml) {
-    const std::string name = "test-" + std::to_string(++_templates);
-    Content::Instance().Provide("templates/" + name + ".yaml", yaml);
-    return Content::LoadTemplate(name);
-  }
-  Entity& SpawnYaml(const std::string& yaml) { return MakeTemplate(yaml).Spawn(); }
-
   LogRecorder log;
   TemporaryFolder folder;
   platform::Platform platform{{.dataDirectory = folder.Path()}};
   Engine engine{{.contentDirectory = platform::ContentDirectory()}};
-
- private:
-  int _templates = 0;
 };
 
 }  // namespace bk

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "support/log_recorder.h"
 #include "support/temporary_folder.h"
+#include "support/yaml_template.h"
 
 namespace bk {
 
@@ -84,13 +85,6 @@ class GameFixture : public testing::Test {
     return entity ? Sight::Read(*entity) : "nothing: it isn't shown";
   }
 
-  /// Spawns a template written in the test.
-  Entity& SpawnYaml(const std::string& yaml) {
-    const std::string name = "test-" + std::to_string(++_templates);
-    Content::Instance().Provide("templates/" + name + ".yaml", yaml);
-    return Content::LoadTemplate(name).Spawn();
-  }
-
   /// A file of the data folder.
   std::filesystem::path DataFile(const std::string& name) const { return options.platform.dataDirectory / name; }
   void WriteSave(const std::string& json, const std::string& name = SaveManager::kSaveKey) const {
@@ -118,7 +112,6 @@ class GameFixture : public testing::Test {
 
  private:
   std::ptrdiff_t _errorsTaken = 0;
-  int _templates = 0;
 };
 
 }  // namespace bk

@@ -123,9 +123,6 @@ void LevelFixture::WinNight() {
 
 void LevelFixture::LoseLevel() { Kill(Level().SpawnedTownHall()->GetHealthSystem()); }
 
-void LevelFixture::Kill(HealthSystem& health) {
-  health.TakeDamage(std::make_shared<Damage::DamageInfo>(Damage::DamageInfo{.amount = health.MaxHealth() * 100}),
-                    nullptr);
-}
+void LevelFixture::Kill(HealthSystem& health) { health.TakeDamage(MakeHit(health.MaxHealth() * 100), nullptr); }
 
 }  // namespace bk

@@ -1,5 +1,7 @@
 // Plays the real game from a script, without a display. See docs/playtest.md.
 
+#include <cstdio>
+
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -18,7 +20,7 @@ void PrintTerms(std::string_view heading) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace bk;
 
   std::filesystem::path script;
@@ -48,26 +50,24 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  Log::SetPrintedLevel(verbose ? LogLevel::Debug : LogLevel::Warning);
+  const TemporaryFolder folder;
+  const bool keepsShots = !shots.empty();
+  if (!keepsShots) shots = folder / "shots";
+  std::filesystem::create_directories(shots);
+  HeadlessGame::Options options{
+      .platform = {.dataDirectory = folder / "data"}, .screen = {size.first, size.second}, .seed = seed};
+  options.platform.device.languages = languages;
+  std::filesystem::create_directories(options.platform.dataDirectory);
+  Play play(options, shots);
   try {
-    Log::SetPrintedLevel(verbose ? LogLevel::Debug : LogLevel::Warning);
-    const TemporaryFolder folder;
-    const bool keepsShots = !shots.empty();
-    if (!keepsShots) shots = folder / "shots";
-    std::filesystem::create_directories(shots);
-    HeadlessGame::Options options{
-        .platform = {.dataDirectory = folder / "data"}, .screen = {size.first, size.second}, .seed = seed};
-    options.platform.device.languages = languages;
-    std::filesystem::create_directories(options.platform.dataDirectory);
-    Play play(options, shots);
-    try {
-      campaign ? PlayCampaign(play) : play.RunScript(script);
-    } catch (const std::exception&) {
-      if (keepsShots && play.IsStarted()) std::ignore = play.Game().SaveScreenshot(shots / "failure.png");
-      throw;
-    }
-  } catch (const std::exception& failure) {
-    fmt::print(stderr, "{}\n", failure.what());
-    return 1;
+    campaign ? PlayCampaign(play) : play.RunScript(script);
+  } catch (const std::exception&) {
+    if (keepsShots && play.IsStarted()) std::ignore = play.Game().SaveScreenshot(shots / "failure.png");
+    throw;
   }
   return 0;
+} catch (const std::exception& failure) {
+  std::fprintf(stderr, "%s\n", failure.what());
+  return 1;
 }

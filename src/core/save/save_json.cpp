@@ -14,107 +14,108 @@ using Json = nlohmann::json;
 // Each record's keys, in the order that they are written. Reader and writer both go by these.
 
 template <class Record, class Value>
-struct Key {
+struct JsonKey {
   const char* name;
   Value Record::*member;
 };
 template <class Record, class Value>
-Key(const char*, Value Record::*) -> Key<Record, Value>;
+JsonKey(const char*, Value Record::*) -> JsonKey<Record, Value>;
 
 template <class Record>
 constexpr std::nullptr_t kKeys = nullptr;
 
 template <>
-constexpr auto kKeys<LevelSaveData> = std::make_tuple(Key{"CompletedBloodTrials",
-                                                          &LevelSaveData::completedBloodTrials});
+constexpr auto kKeys<LevelSaveData> = std::make_tuple(JsonKey{"CompletedBloodTrials",
+                                                              &LevelSaveData::completedBloodTrials});
 template <>
-constexpr auto kKeys<ChapterSaveData> = std::make_tuple(Key{"Levels", &ChapterSaveData::levels});
+constexpr auto kKeys<ChapterSaveData> = std::make_tuple(JsonKey{"Levels", &ChapterSaveData::levels});
 template <>
 constexpr auto kKeys<GearSaveData> = std::tuple{
-    Key{"GearDataName", &GearSaveData::gearDataName},
-    Key{"GearDataIndex", &GearSaveData::gearDataIndex},
-    Key{"IsEquipped", &GearSaveData::isEquipped},
-    Key{"CurrentTier", &GearSaveData::currentTier},
+    JsonKey{"GearDataName", &GearSaveData::gearDataName},
+    JsonKey{"GearDataIndex", &GearSaveData::gearDataIndex},
+    JsonKey{"IsEquipped", &GearSaveData::isEquipped},
+    JsonKey{"CurrentTier", &GearSaveData::currentTier},
 };
 template <>
 constexpr auto kKeys<CurrencySaveData> = std::tuple{
-    Key{"Name", &CurrencySaveData::name},
-    Key{"Amount", &CurrencySaveData::amount},
+    JsonKey{"Name", &CurrencySaveData::name},
+    JsonKey{"Amount", &CurrencySaveData::amount},
 };
 template <>
 constexpr auto kKeys<TownUpgradeSaveData> = std::tuple{
-    Key{"Name", &TownUpgradeSaveData::name},
-    Key{"CurrentLevel", &TownUpgradeSaveData::currentLevel},
+    JsonKey{"Name", &TownUpgradeSaveData::name},
+    JsonKey{"CurrentLevel", &TownUpgradeSaveData::currentLevel},
 };
 template <>
 constexpr auto kKeys<ClaimSaveData> = std::tuple{
-    Key{"IsClaimed", &ClaimSaveData::isClaimed},
-    Key{"AdWatched", &ClaimSaveData::adWatched},
-    Key{"LastClaimTime", &ClaimSaveData::lastClaimTime},
+    JsonKey{"IsClaimed", &ClaimSaveData::isClaimed},
+    JsonKey{"AdWatched", &ClaimSaveData::adWatched},
+    JsonKey{"LastClaimTime", &ClaimSaveData::lastClaimTime},
 };
 template <>
-constexpr auto kKeys<LootBoxSaveData> = std::tuple_cat(kKeys<ClaimSaveData>,
-                                                       std::make_tuple(Key{"OpensLeftUntilPityDrop",
-                                                                           &LootBoxSaveData::opensLeftUntilPityDrop}));
+constexpr auto kKeys<LootBoxSaveData> = std::tuple_cat(
+    kKeys<ClaimSaveData>, std::make_tuple(JsonKey{"OpensLeftUntilPityDrop", &LootBoxSaveData::opensLeftUntilPityDrop}));
 template <>
-constexpr auto kKeys<PlayerTrainingStatSaveData> = std::make_tuple(Key{"Level", &PlayerTrainingStatSaveData::level});
+constexpr auto kKeys<PlayerTrainingStatSaveData> = std::make_tuple(JsonKey{"Level",
+                                                                           &PlayerTrainingStatSaveData::level});
 template <>
 constexpr auto kKeys<GoldRushSaveData> = std::tuple{
-    Key{"LevelReachedIndex", &GoldRushSaveData::levelReachedIndex},
-    Key{"IsPlayed", &GoldRushSaveData::isPlayed},
-    Key{"LastPlayTime", &GoldRushSaveData::lastPlayTime},
+    JsonKey{"LevelReachedIndex", &GoldRushSaveData::levelReachedIndex},
+    JsonKey{"IsPlayed", &GoldRushSaveData::isPlayed},
+    JsonKey{"LastPlayTime", &GoldRushSaveData::lastPlayTime},
 };
 template <>
 constexpr auto kKeys<SaveData> = std::tuple{
-    Key{"TotalPlaytime", &SaveData::totalPlaytime},
-    Key{"ChapterReachedIndex", &SaveData::chapterReachedIndex},
-    Key{"LevelReachedIndex", &SaveData::levelReachedIndex},
-    Key{"LevelReachedHighestWaveCompleted", &SaveData::levelReachedHighestWaveCompleted},
-    Key{"Chapters", &SaveData::chapters},
-    Key{"OwnedGear", &SaveData::ownedGear},
-    Key{"Currencies", &SaveData::currencies},
-    Key{"TownUpgrades", &SaveData::townUpgrades},
-    Key{"LootBoxes", &SaveData::lootBoxes},
-    Key{"TimedFreeCurrencies", &SaveData::timedFreeCurrencies},
-    Key{"PlayerTrainingHealth", &SaveData::playerTrainingHealth},
-    Key{"PlayerTrainingMeleeDamage", &SaveData::playerTrainingMeleeDamage},
-    Key{"PlayerTrainingRangedDamage", &SaveData::playerTrainingRangedDamage},
-    Key{"GoldRush", &SaveData::goldRush},
+    JsonKey{"TotalPlaytime", &SaveData::totalPlaytime},
+    JsonKey{"ChapterReachedIndex", &SaveData::chapterReachedIndex},
+    JsonKey{"LevelReachedIndex", &SaveData::levelReachedIndex},
+    JsonKey{"LevelReachedHighestWaveCompleted", &SaveData::levelReachedHighestWaveCompleted},
+    JsonKey{"Chapters", &SaveData::chapters},
+    JsonKey{"OwnedGear", &SaveData::ownedGear},
+    JsonKey{"Currencies", &SaveData::currencies},
+    JsonKey{"TownUpgrades", &SaveData::townUpgrades},
+    JsonKey{"LootBoxes", &SaveData::lootBoxes},
+    JsonKey{"TimedFreeCurrencies", &SaveData::timedFreeCurrencies},
+    JsonKey{"PlayerTrainingHealth", &SaveData::playerTrainingHealth},
+    JsonKey{"PlayerTrainingMeleeDamage", &SaveData::playerTrainingMeleeDamage},
+    JsonKey{"PlayerTrainingRangedDamage", &SaveData::playerTrainingRangedDamage},
+    JsonKey{"GoldRush", &SaveData::goldRush},
 };
 
 template <>
 constexpr auto kKeys<BuildSpotSaveData> = std::tuple{
-    Key{"BuildingDataIndex", &BuildSpotSaveData::buildingDataIndex},
-    Key{"Index", &BuildSpotSaveData::index},
-    Key{"TownHallLevelToBuild", &BuildSpotSaveData::townHallLevelToBuild},
-    Key{"PositionX", &BuildSpotSaveData::positionX},
-    Key{"PositionY", &BuildSpotSaveData::positionY},
-    Key{"Level", &BuildSpotSaveData::level},
-    Key{"SelectedBuildOptionIndexes", &BuildSpotSaveData::selectedBuildOptionIndexes},
-    Key{"NightsSurvived", &BuildSpotSaveData::nightsSurvived},
-    Key{"IsFree", &BuildSpotSaveData::isFree},
+    JsonKey{"BuildingDataIndex", &BuildSpotSaveData::buildingDataIndex},
+    JsonKey{"Index", &BuildSpotSaveData::index},
+    JsonKey{"TownHallLevelToBuild", &BuildSpotSaveData::townHallLevelToBuild},
+    JsonKey{"PositionX", &BuildSpotSaveData::positionX},
+    JsonKey{"PositionY", &BuildSpotSaveData::positionY},
+    JsonKey{"Level", &BuildSpotSaveData::level},
+    JsonKey{"SelectedBuildOptionIndexes", &BuildSpotSaveData::selectedBuildOptionIndexes},
+    JsonKey{"NightsSurvived", &BuildSpotSaveData::nightsSurvived},
+    JsonKey{"IsFree", &BuildSpotSaveData::isFree},
 };
 template <>
 constexpr auto kKeys<SpawnedPerkSaveData> = std::tuple{
-    Key{"PerkDataIndex", &SpawnedPerkSaveData::perkDataIndex},
-    Key{"IsUsed", &SpawnedPerkSaveData::isUsed},
+    JsonKey{"PerkDataIndex", &SpawnedPerkSaveData::perkDataIndex},
+    JsonKey{"IsUsed", &SpawnedPerkSaveData::isUsed},
 };
 template <>
-constexpr auto kKeys<DrawnPerkSaveData> = std::make_tuple(Key{"PerkDataIndex", &DrawnPerkSaveData::perkDataIndex});
+constexpr auto kKeys<DrawnPerkSaveData> = std::make_tuple(JsonKey{"PerkDataIndex", &DrawnPerkSaveData::perkDataIndex});
 template <>
-constexpr auto kKeys<SelectedBloodTrialSaveData> = std::make_tuple(Key{"Index", &SelectedBloodTrialSaveData::index});
+constexpr auto kKeys<SelectedBloodTrialSaveData> = std::make_tuple(JsonKey{"Index",
+                                                                           &SelectedBloodTrialSaveData::index});
 template <>
 constexpr auto kKeys<LevelSessionSaveData> = std::tuple{
-    Key{"ChapterIndex", &LevelSessionSaveData::chapterIndex},
-    Key{"LevelIndex", &LevelSessionSaveData::levelIndex},
-    Key{"WaveIndex", &LevelSessionSaveData::waveIndex},
-    Key{"Money", &LevelSessionSaveData::money},
-    Key{"BuildSpots", &LevelSessionSaveData::buildSpots},
-    Key{"SpawnedPerks", &LevelSessionSaveData::spawnedPerks},
-    Key{"CurrentDrawnPerks", &LevelSessionSaveData::currentDrawnPerks},
-    Key{"PlayerSelectedPerksAmount", &LevelSessionSaveData::playerSelectedPerksAmount},
-    Key{"UpgradeRedrawUsed", &LevelSessionSaveData::upgradeRedrawUsed},
-    Key{"SelectedBloodTrials", &LevelSessionSaveData::selectedBloodTrials},
+    JsonKey{"ChapterIndex", &LevelSessionSaveData::chapterIndex},
+    JsonKey{"LevelIndex", &LevelSessionSaveData::levelIndex},
+    JsonKey{"WaveIndex", &LevelSessionSaveData::waveIndex},
+    JsonKey{"Money", &LevelSessionSaveData::money},
+    JsonKey{"BuildSpots", &LevelSessionSaveData::buildSpots},
+    JsonKey{"SpawnedPerks", &LevelSessionSaveData::spawnedPerks},
+    JsonKey{"CurrentDrawnPerks", &LevelSessionSaveData::currentDrawnPerks},
+    JsonKey{"PlayerSelectedPerksAmount", &LevelSessionSaveData::playerSelectedPerksAmount},
+    JsonKey{"UpgradeRedrawUsed", &LevelSessionSaveData::upgradeRedrawUsed},
+    JsonKey{"SelectedBloodTrials", &LevelSessionSaveData::selectedBloodTrials},
 };
 
 template <class Record, class Visit>

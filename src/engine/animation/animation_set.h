@@ -14,7 +14,7 @@ namespace bk {
 /// The name of a method that a clip calls. Some registered class must have it, without an argument.
 struct AnimationEventName {
   static AnimationEventName FromContent(const Node& node, Binder& binder);
-  auto operator<=>(const AnimationEventName&) const = default;
+  bool operator<(const AnimationEventName& other) const { return method < other.method; }
 
   std::string method;
 };

@@ -31,7 +31,6 @@ class Animator final : public Component, private Poser {
   /// In seconds at speed 1; none when there is no such clip.
   std::optional<float> ClipLength(std::string_view name) const;
 
-  float Speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed; }
 
  private:

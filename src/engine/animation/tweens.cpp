@@ -1,5 +1,7 @@
 #include "engine/animation/tweens.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
 
 namespace bk {

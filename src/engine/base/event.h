@@ -20,6 +20,7 @@ class Event {
   Event() = default;
   Event(const Event& /*unused*/) {}
   Event(Event&&) noexcept = default;
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it takes nothing from the other, whichever that is.
   Event& operator=(const Event& /*unused*/) { return *this; }
   Event& operator=(Event&&) noexcept = default;
   ~Event() = default;

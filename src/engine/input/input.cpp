@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <utility>
+
 #include "engine/render/screen.h"
 
 namespace bk {
@@ -12,17 +14,13 @@ constexpr float kTapSlop = 0.018F;
 
 }  // namespace
 
-bool Input::WasPressed(Key key) { return std::ranges::count(Instance()._pressedKeys, key) > 0; }
-
 void Input::Dispatch() {
-  _pressedKeys.clear();
   for (const platform::WindowEvent& event : std::exchange(_queue, {})) {
     if (const auto* finger = std::get_if<platform::FingerEvent>(&event)) {
       Handle(*finger);
     } else if (const auto* typed = std::get_if<platform::TextEvent>(&event)) {
       OnText.Raise(typed->text);
     } else if (const auto* press = std::get_if<platform::KeyEvent>(&event)) {
-      _pressedKeys.push_back(press->key);
       OnKey.Raise(press->key);
     }
   }

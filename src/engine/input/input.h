@@ -28,8 +28,6 @@ class Input : public Service<Input> {
  public:
   /// Where the primary finger is, or was last. A finger that goes down while there is no primary one becomes it.
   static Vec2 PrimaryPosition() { return Instance()._primaryPosition; }
-  /// Whether the key went down in this frame.
-  static bool WasPressed(Key key);
 
   /// Whether something is taking typed text, so that the window should send it.
   static bool WantsTextEntry() { return Instance()._textEntry; }
@@ -58,7 +56,6 @@ class Input : public Service<Input> {
 
   std::vector<platform::WindowEvent> _queue;
   std::vector<Finger> _fingers;
-  std::vector<Key> _pressedKeys;
   std::optional<FingerId> _primary;
   Vec2 _primaryPosition{0};
   bool _textEntry = false;

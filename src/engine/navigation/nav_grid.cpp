@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_grid.h"
 
+#include <utility>
+
 #include "engine/content/register.h"
 #include "engine/physics/physics.h"
 

@@ -38,9 +38,6 @@ class NavGrid final : public Component, public Singleton<NavGrid> {
   void SetCenter(Vec2 center) { _center = center; }
   /// In nodes.
   void SetSize(int width, int depth);
-  void SetNodeSize(float nodeSize) { _nodeSize = nodeSize; }
-  /// A node is walkable when a circle this wide fits on it. No walker's solid collider should be wider.
-  void SetCollisionDiameter(float diameter) { _collisionDiameter = diameter; }
 
   /// Has the whole grid laid out and scanned before it is next used.
   void Scan() { _needsScan = true; }
@@ -74,6 +71,7 @@ class NavGrid final : public Component, public Singleton<NavGrid> {
   int _width = 1;
   int _depth = 1;
   float _nodeSize = 1;
+  /// A node is walkable when a circle this wide fits on it. No walker's solid collider should be wider.
   float _collisionDiameter = 0.75F;
   /// What paths go round. Walls are left out, so that enemies walk up to them.
   LayerMask _obstacleLayers;

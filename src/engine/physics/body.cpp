@@ -1,5 +1,7 @@
 #include "engine/physics/body.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
 #include "engine/content/register.h"
 #include "engine/physics/physics.h"

@@ -27,8 +27,7 @@ struct Neighbour {
 /// itself, so that walkers can't shove it. Setting the object's position teleports it. Inside scenery, it gets out.
 class Body final : public Component {
  public:
-  /// What it was last told; it keeps to it until told otherwise.
-  Vec2 Velocity() const { return _velocity; }
+  /// It keeps to it until told otherwise.
   void SetVelocity(Vec2 velocity) { _velocity = velocity; }
   /// Takes the place of the velocity for the next step, and lands exactly there if nothing is in the way. Within
   /// `OnPhysicsStep`, the position of a body that is moved like this is exact rather than smoothed.

@@ -18,7 +18,6 @@ class Body;
 class Collider : public Component {
  public:
   bool IsTrigger() const { return _trigger; }
-  void SetTrigger(bool trigger) { Change(_trigger, trigger); }
   /// The layers that it reports as a trigger. The fewer, the cheaper.
   void SetSensedLayers(LayerMask layers) { _sensedLayers = layers; }
   Vec2 Offset() const { return _offset; }

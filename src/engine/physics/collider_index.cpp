@@ -1,5 +1,7 @@
 #include "engine/physics/collider_index.h"
 
+#include <utility>
+
 namespace bk {
 
 void ColliderIndex::Update(Collider& collider) {

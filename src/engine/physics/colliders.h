@@ -10,7 +10,6 @@ namespace bk {
 class CircleCollider final : public Collider {
  public:
   float Radius() const { return _radius; }
-  void SetRadius(float radius) { Change(_radius, radius); }
 
  private:
   Shape Trace(const Affine& toWorld) const override;

@@ -1,6 +1,7 @@
 #include "engine/physics/solver.h"
 
 #include <bit>
+#include <utility>
 
 #include "engine/base/clock.h"
 

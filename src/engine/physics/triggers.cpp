@@ -1,5 +1,7 @@
 #include "engine/physics/triggers.h"
 
+#include <utility>
+
 #include "engine/physics/body.h"
 
 namespace bk {

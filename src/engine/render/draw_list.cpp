@@ -48,6 +48,7 @@ class Polygon {
 
 std::uint32_t PackBytes(float a, float b, float c, float d) {
   const auto byte = [](float share) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the share is positive, and this runs for every vertex.
     return share > 0 ? static_cast<std::uint32_t>(std::min(share, 1.0F) * 255 + 0.5F) : 0;
   };
   return byte(a) | byte(b) << 8 | byte(c) << 16 | byte(d) << 24;

@@ -32,9 +32,7 @@ enum class SortingLayer : std::uint8_t {
 class Sorted : public Component {
  public:
   SortingLayer GetSortingLayer() const { return _sortingLayer; }
-  void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
   int SortingOrder() const { return _sortingOrder; }
-  void SetSortingOrder(int order) { _sortingOrder = order; }
   /// The height in the world that it is sorted at.
   float Depth() const { return Position().y + _depthOffset; }
   /// Rises with each one created.

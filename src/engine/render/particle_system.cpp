@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
 #include "engine/content/register.h"
 #include "engine/render/cell_random.h"

@@ -28,7 +28,6 @@ class Sprite final : public Drawable {
   void SetColor(Color color) { _color = color; }
   float Alpha() const { return _color.a; }
   void SetAlpha(float alpha) { _color.a = alpha; }
-  bool FlipX() const { return _flipX; }
   void SetFlipX(bool flip) { _flipX = flip; }
   bool FlipY() const { return _flipY; }
   void SetFlipY(bool flip) { _flipY = flip; }

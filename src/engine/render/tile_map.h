@@ -19,7 +19,6 @@ class TileMap final : public Drawable {
   const TileGrid& Grid() const { return _grid; }
   void SetGrid(TileGrid grid);
   GroundLook* Look() const { return _look; }
-  void SetLook(GroundLook* look) { _look = look; }
 
   glm::ivec2 WorldToCell(Vec2 point) const;
   Vec2 CellCenter(glm::ivec2 cell) const { return GetEntity().LocalToWorld().Point(Vec2(cell) + 0.5F); }

@@ -31,7 +31,6 @@ class VolumeProfile final : public Asset {
 /// Applies a profile to the scene. Of several, the one enabled last counts.
 class Volume final : public Component {
  public:
-  VolumeProfile* Profile() const { return _profile; }
   /// The picture eases over to it.
   void SetProfile(VolumeProfile* profile);
   Grading CurrentGrading() const;

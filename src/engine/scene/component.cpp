@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <utility>
+
 #include "engine/content/register.h"
 #include "engine/scene/sequences.h"
 #include "engine/scene/world.h"

@@ -1,6 +1,7 @@
 #include "engine/scene/entity.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"

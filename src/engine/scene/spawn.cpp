@@ -57,8 +57,4 @@ Entity& Spawn(const Entity& original, const Placement& placement) {
   return Place(TreeCopier().Copy(original), placement);
 }
 
-Entity& SpawnEmpty(std::string name, const Placement& placement) {
-  return Place(std::make_unique<Entity>(std::move(name)), placement);
-}
-
 }  // namespace bk

@@ -25,7 +25,4 @@ T& Spawn(const T& original, const Placement& placement = {}) {
   return Spawn(original.GetEntity(), placement).template Get<T>();
 }
 
-/// An empty object in the world, for components added by code.
-Entity& SpawnEmpty(std::string name, const Placement& placement = {});
-
 }  // namespace bk

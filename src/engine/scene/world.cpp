@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
 #include "engine/base/prefetch.h"
 

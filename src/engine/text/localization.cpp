@@ -1,5 +1,7 @@
 #include "engine/text/localization.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/content/content.h"
@@ -46,7 +48,7 @@ const Localization::Table& Localization::GetTable(const std::string& code) {
   const std::string folder = "locales/" + code;
   Table table;
   for (const std::string& file : content.List(folder, ".yaml")) {
-    AddEntries(content.Document(folder + "/" + file + ".yaml"), "", table);
+    AddEntries(content.Document(fmt::format("{}/{}.yaml", folder, file)), "", table);
   }
   return _tables[code] = std::move(table);
 }

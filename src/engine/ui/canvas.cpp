@@ -37,8 +37,9 @@ void RaycastTree(Entity& entity, Vec2 point, std::vector<Entity*>& hits) {
     catches = catches || (widget.CatchesRays() && widget.GetRectTransform().ContainsWorldPoint(point));
   });
   if (!admits) return;
-  for (const auto& child : entity.Children() | std::views::reverse) {
-    if (BelongsToParentCanvas(*child)) RaycastTree(*child, point, hits);
+  const auto children = entity.Children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (BelongsToParentCanvas(**child)) RaycastTree(**child, point, hits);
   }
   if (catches) hits.push_back(&entity);
 }

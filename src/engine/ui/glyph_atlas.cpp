@@ -1,5 +1,7 @@
 #include "engine/ui/glyph_atlas.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
 #include "engine/ui/font.h"
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -22,7 +23,9 @@ class GlyphAtlas : public Service<GlyphAtlas> {
     float outline = 0;
     int drop = 0;
 
-    auto operator<=>(const Shape&) const = default;
+    bool operator<(const Shape& other) const {
+      return std::tie(code, size, outline, drop) < std::tie(other.code, other.size, other.outline, other.drop);
+    }
   };
   struct Glyph {
     /// None for a blank.

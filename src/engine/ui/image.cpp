@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <utility>
+
 #include "engine/content/register.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/canvas.h"

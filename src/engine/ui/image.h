@@ -18,9 +18,7 @@ class Image final : public Graphic {
 
   float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
-  bool IsGreyscale() const { return _greyscale; }
   void SetGreyscale(bool greyscale) { _greyscale = greyscale; }
-  void SetRaycastTarget(bool target) { _raycast = target; }
 
   std::optional<Vec2> NaturalSize(std::optional<float> width) const override;
   bool KeepsNaturalSize() const override;

@@ -1,5 +1,7 @@
 #include "engine/ui/pointers.h"
 
+#include <utility>
+
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvases.h"

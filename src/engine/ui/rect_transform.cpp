@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <utility>
+
 #include "engine/content/register.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"

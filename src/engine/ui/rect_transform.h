@@ -23,7 +23,6 @@ class RectTransform final : public Component {
   Vec2 AnchorMax() const { return GetAnchors().max; }
   /// These keep the anchored position and the size delta, so the rectangle moves.
   void SetAnchors(Vec2 min, Vec2 max);
-  void SetAnchorMin(Vec2 min) { SetAnchors(min, AnchorMax()); }
   void SetAnchorMax(Vec2 max) { SetAnchors(AnchorMin(), max); }
   Vec2 Pivot() const { return _pivot ? _pivot->value : GetAnchors().pivot; }
   void SetPivot(Vec2 pivot);
@@ -36,7 +35,6 @@ class RectTransform final : public Component {
   void SetSizeDelta(Vec2 delta);
   /// From the lower left anchor to its lower left corner, and the same at the upper right.
   Vec2 OffsetMin() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
-  Vec2 OffsetMax() const { return OffsetMin() + SizeDelta(); }
   void SetOffsets(Vec2 min, Vec2 max);
   /// Covers its parent exactly.
   void Stretch();

@@ -1,5 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
 #include "engine/content/register.h"
 

@@ -19,7 +19,6 @@ class Text final : public Graphic {
 
   float FontSize() const { return _size; }
   void SetFontSize(float size);
-  const TextStyle& Style() const { return _style; }
   void SetStyle(const TextStyle& style) { _style = style; }
 
   /// Whether it doesn't fit its rectangle even at its smallest size.

@@ -1,5 +1,7 @@
 #include "engine/ui/text_input.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
 #include "engine/content/register.h"
 #include "engine/ui/brush.h"

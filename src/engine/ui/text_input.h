@@ -14,7 +14,6 @@ class TextInput final : public Control {
  public:
   std::string GetText() const;
   void SetText(std::string_view text);
-  bool HasFocus() const { return _focused; }
 
   void OnPointerClick() override;
   void Draw(DrawList& list, const Brush& brush) const override;

@@ -18,8 +18,8 @@ LevelRestore::LevelRestore(const LevelSessionSaveData& session) {
     spot.SetIsFree(record.isFree);
     _buildSpotsToRestore.push_back({spot, record});
   }
-  std::ranges::stable_partition(_buildSpotsToRestore,
-                                [](const SavedSpot& saved) { return saved.spot->IsBuildingTownHall(); });
+  std::stable_partition(_buildSpotsToRestore.begin(), _buildSpotsToRestore.end(),
+                        [](const SavedSpot& saved) { return saved.spot->IsBuildingTownHall(); });
 
   if (auto* level = As<ChapterLevelData>(game.SelectedLevel)) {
     level->SelectedBloodTrials().clear();

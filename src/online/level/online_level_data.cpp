@@ -39,7 +39,7 @@ std::vector<OnlineLevelData::Standing> OnlineLevelData::StandingsAfterNight(int 
 std::vector<OnlineLevelData::Standing> OnlineLevelData::FinalStandings() const {
   // Among equals the later one is placed better, so the current player goes last.
   std::vector<Player> order = Players;
-  std::ranges::rotate(order, order.begin() + 1);
+  std::rotate(order.begin(), order.begin() + 1, order.end());
   std::ranges::stable_sort(order, {}, [](const Player& player) { return std::min(player.wavesCompleted, kNights); });
 
   std::vector<Standing> standings;

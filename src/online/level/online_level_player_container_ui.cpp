@@ -11,7 +11,7 @@ REGISTER_TYPE(OnlineLevelPlayerContainerUI)
 
 void OnlineLevelStartPlayerContainerUI::SetupNameAndIcon(std::string username, Picture icon) {
   _usernameText->SetText(std::move(username));
-  _heroIconImage->SetSprite(std::move(icon));
+  _heroIconImage->SetSprite(icon);
 }
 
 void OnlineLevelPlayerContainerUI::SetupDied(int night) {

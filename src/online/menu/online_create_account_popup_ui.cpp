@@ -25,9 +25,10 @@ void OnlineCreateAccountPopupUI::OnClickCreateAccount() {
 }
 
 bool OnlineCreateAccountPopupUI::HasBannedWord(std::string_view username) const {
-  const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+  const auto alike = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
   return std::ranges::any_of(_bannedWords, [&](const std::string& word) {
-    return !std::ranges::search(username, word, {}, lower, lower).empty();
+    return !word.empty() &&
+           std::search(username.begin(), username.end(), word.begin(), word.end(), alike) != username.end();
   });
 }
 

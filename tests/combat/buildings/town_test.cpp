@@ -46,9 +46,7 @@ TEST_F(Town, TheFallenLieInRubbleUntilDawnAndAreMarkedForADay) {
       return sprite->GetSprite().Name().starts_with("buildings/rubble");
     });
   };
-  const auto isMarked = [this](const char* kind) {
-    return Built(kind).Get<BuildingParts>().DiedLastNightUI->IsActive();
-  };
+  const auto isMarked = [](const char* kind) { return Built(kind).Get<BuildingParts>().DiedLastNightUI->IsActive(); };
   const std::array kinds{"tower", "house", "market", "mill", "mine", "barrack", "archery-range", "wall"};
 
   StartNight();

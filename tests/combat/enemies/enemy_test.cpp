@@ -14,7 +14,7 @@ class EveryMarchingKind : public SkirmishFixture, public testing::WithParamInter
 TEST_P(EveryMarchingKind, ReachesTheTownHallAndHurtsIt) {
   Enemy& enemy = SpawnEnemy(GetParam(), {9, 3});
   enemy.GetHealthSystem().SetBaseHealth(1e6);
-  EXPECT_TRUE(RunUntil([this] { return !HallHealth().IsFull(); }, 25));
+  EXPECT_TRUE(RunUntil([] { return !HallHealth().IsFull(); }, 25));
 }
 
 INSTANTIATE_TEST_SUITE_P(Enemies, EveryMarchingKind,
@@ -130,7 +130,7 @@ TEST_F(EnemyTest, AnArcherPassesALoneHeroButNotOneInCompany) {
   EXPECT_TRUE(HeroHealth().IsFull());
 
   Post({0, -3.5F});
-  EXPECT_TRUE(RunUntil([this] { return !HeroHealth().IsFull(); }, 3));
+  EXPECT_TRUE(RunUntil([] { return !HeroHealth().IsFull(); }, 3));
 }
 
 TEST_F(EnemyTest, BreaksAWallThatKeepsItFromItsFavourite) {

@@ -40,7 +40,7 @@ class AudioTest : public testing::Test {
 
   static void WriteTone(const std::filesystem::path& path, int seconds) {
     constexpr int kRate = 8000;
-    std::vector<float> samples(kRate * seconds);
+    std::vector<float> samples(std::size_t{kRate} * seconds);
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::sin(i * std::numbers::pi / 10) / 2;
     SF_INFO info{.samplerate = kRate, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);

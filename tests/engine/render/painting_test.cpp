@@ -11,7 +11,7 @@
 namespace bk {
 namespace {
 
-MATCHER_P(IsNear, expected, expected.ToHexRgb()) {
+MATCHER_P(LooksLike, expected, expected.ToHexRgb()) {
   const Color off = arg - expected;
   *result_listener << "which is " << arg.ToHexRgb();
   return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.04F;
@@ -67,36 +67,36 @@ class Painting : public EngineFixture {
   const Color dark{0.2F, 0.4F, 0.8F};
 };
 
-TEST_F(Painting, TheNightDarkensEachSpriteByItsShareUnlessALightIsNear) {
+TEST_F(Painting, TheNightDarkensEachSpriteByItsShareUnlessALightLooksLike) {
   FallNight();
   SpawnBlob();
-  EXPECT_THAT(ColorAt({0, 0}), IsNear(blob * dark));
+  EXPECT_THAT(ColorAt({0, 0}), LooksLike(blob * dark));
   SpawnBlob("night: 0.25").GetEntity().SetPosition({0, 3});
-  EXPECT_THAT(ColorAt({0, 3}), IsNear(blob * (kWhite * 0.75F + dark * 0.25F)));
+  EXPECT_THAT(ColorAt({0, 3}), LooksLike(blob * (kWhite * 0.75F + dark * 0.25F)));
   SpawnYaml("Light2D: {color: '#ffffff', radius: 1}");
-  EXPECT_THAT(ColorAt({0, 0}), IsNear(blob));
+  EXPECT_THAT(ColorAt({0, 0}), LooksLike(blob));
 }
 
 TEST_F(Painting, WindowsStayLitAtNight) {
   FallNight();
   SpawnYaml("{position: [0, -3], Sprite: {sprite: buildings/town-hall-1}}");
-  EXPECT_GT(std::ranges::count_if(Paint(), testing::Matches(IsNear(*Color::Parse("#fff08c")))), 50);
+  EXPECT_GT(std::ranges::count_if(Paint(), testing::Matches(LooksLike(*Color::Parse("#fff08c")))), 50);
 }
 
 TEST_F(Painting, BlendsAndMaterialsChangeTheColour) {
   SpawnBlob();
   Sprite& shadow = SpawnBlob("blend: Multiply");
-  EXPECT_THAT(ColorAt({0, 0}), IsNear(blob * blob));
+  EXPECT_THAT(ColorAt({0, 0}), LooksLike(blob * blob));
   shadow.SetAlpha(0.5F);
-  EXPECT_THAT(ColorAt({0, 0}), IsNear(blob * (blob + kWhite) * 0.5F));
+  EXPECT_THAT(ColorAt({0, 0}), LooksLike(blob * (blob + kWhite) * 0.5F));
 
   Material& material = SpawnBlob().GetMaterial();
   material.SetColor("_FlashColor", {1.5F, 0, 0, 1.5F});
   material.SetFloat("_FlashAmount", 1);
   material.SetColor("_OutlineColor", {0, 1, 0});
   material.SetFloat("_Outline", 1);
-  EXPECT_THAT(ColorAt({0, 0}), IsNear(Color{1, 0, 0}));
-  EXPECT_THAT(ColorAt({1.01F, 0}), IsNear(Color{0, 1, 0}));
+  EXPECT_THAT(ColorAt({0, 0}), LooksLike(Color{1, 0, 0}));
+  EXPECT_THAT(ColorAt({1.01F, 0}), LooksLike(Color{0, 1, 0}));
 }
 
 TEST_F(Painting, PicturesStayRightWhenTheirPageHasBeenPushedOut) {
@@ -111,7 +111,7 @@ TEST_F(Painting, PicturesStayRightWhenTheirPageHasBeenPushedOut) {
     if (seen.insert(sprite.GetSprite().GetData().page).second) Renderer::Instance().Draw();
   }
   sprite.SetSprite(first);
-  EXPECT_THAT(ColorAt({0, 0}), IsNear(blob));
+  EXPECT_THAT(ColorAt({0, 0}), LooksLike(blob));
   EXPECT_EQ(Renderer::Instance().Statistics().textureBytes, bytes);
 }
 
@@ -140,7 +140,7 @@ TileMap: {look: looks/grass, grid: {rows: ["...==", "...==", "...=="]}}
     return color.g > color.r && color.g > color.b ? 'g' : color.r > color.b ? 'r' : 'b';
   };
   EXPECT_EQ(tone(ColorAt({-2.5F, 2.5F})), tone(look.ground));
-  EXPECT_THAT(ColorAt({0, 2.5F}), IsNear(look.path));
+  EXPECT_THAT(ColorAt({0, 2.5F}), LooksLike(look.path));
   EXPECT_EQ(tone(ColorAt({-2.5F, 0.4F})), tone(look.cliff[1]));
   EXPECT_EQ(tone(ColorAt({3.5F, -3.5F})), tone(look.surround));
 

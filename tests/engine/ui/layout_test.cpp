@@ -112,7 +112,7 @@ TEST_F(LayoutTest, ColourTagsWorkOnlyWhereAskedFor) {
   Literal: {Text: {text: "<color=#ff0000>b"}})");
   const auto& letters = At<Text>("Tagged").Layout().lines.at(0).letters;
   ASSERT_EQ(letters.size(), 4);
-  EXPECT_EQ(letters[1].color, Color(1, 0, 0));
+  EXPECT_EQ(letters[1].color, (Color{1, 0, 0}));
   EXPECT_FALSE(letters[2].color);
   EXPECT_EQ(At<Text>("Literal").Layout().lines.at(0).letters.size(), 16);
 }

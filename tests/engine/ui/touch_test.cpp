@@ -17,7 +17,7 @@ constexpr Vec2 kMiddle{640, 360};
 
 class TouchTest : public CanvasFixture {
  protected:
-  auto Note(std::string what) {
+  auto Note(const std::string& what) {
     return [this, what] { heard.push_back(what); };
   }
   /// Ten rows, 40 high, in a view that is 100 high.

@@ -1,5 +1,7 @@
 #include "common/bot/day.h"
 
+#include <fmt/format.h>
+
 #include "combat/hero/player.h"
 #include "combat/troops/player_unit.h"
 #include "combat/troops/player_unit_spawner.h"

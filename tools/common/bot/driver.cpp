@@ -1,5 +1,7 @@
 #include "common/bot/driver.h"
 
+#include <fmt/format.h>
+
 #include "common/headless_game.h"
 #include "common/sight.h"
 #include "core/utilities/my_utilities.h"

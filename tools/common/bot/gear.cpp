@@ -1,5 +1,7 @@
 #include "common/bot/gear.h"
 
+#include <fmt/format.h>
+
 #include "common/bot/driver.h"
 #include "common/sight.h"
 #include "core/state/game_manager.h"
@@ -63,7 +65,8 @@ void DismantleSpares(Driver& driver) {
 
 void AscendTheLowest(Driver& driver) {
   const auto lowest = [] {
-    return std::ranges::min(Game().EquippedGear() | std::views::values, {}, &GearInstance::CurrentTier);
+    const auto tier = [](const auto& worn) { return worn.second->CurrentTier(); };
+    return std::ranges::min_element(Game().EquippedGear(), {}, tier)->second;
   };
   while (lowest()->CanAscend()) {
     OpenPopupOf(driver, *lowest());

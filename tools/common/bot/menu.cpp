@@ -1,5 +1,7 @@
 #include "common/bot/menu.h"
 
+#include <fmt/format.h>
+
 #include "common/bot/driver.h"
 #include "common/bot/gear.h"
 #include "common/bot/phase.h"

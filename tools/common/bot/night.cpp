@@ -1,5 +1,7 @@
 #include "common/bot/night.h"
 
+#include <fmt/format.h>
+
 #include "combat/buildings/town_hall.h"
 #include "combat/enemies/enemy.h"
 #include "combat/hero/player.h"

@@ -1,5 +1,7 @@
 #include "common/bot/town_plan.h"
 
+#include <numeric>
+
 #include "combat/buildings/building.h"
 #include "combat/buildings/building_data.h"
 #include "common/bot/island.h"
@@ -25,10 +27,6 @@ constexpr std::array kHallNights{3, 7};
 
 int LevelOf(const BuildSpot& spot) { return spot.SpawnedBuilding() ? spot.SpawnedBuilding()->Level() : 0; }
 std::string KindOf(const BuildSpot& spot) { return std::string(spot.GetBuildingData().AssetName()); }
-
-bool IsForSale(const BuildSpot& spot) {
-  return spot.CurrentState() == BuildSpot::State::Initial || spot.CurrentState() == BuildSpot::State::Upgrade;
-}
 
 /// From 0 to 1: how much of these groups a defence on this spot would get at.
 float Use(const BuildSpot& spot, const std::vector<Threat>& threats) {
@@ -86,7 +84,7 @@ std::optional<Purchase> NextPurchase(const Island& island, const std::string& sh
   for (int ago = 0; ago <= std::min(night, 3); ++ago) std::ranges::move(island.Threats(ago), back_inserter(lately));
 
   const auto isOpen = [&](const BuildSpot& spot) {
-    return IsForSale(spot) && spot.BuildCost() <= money && !skipped.contains(&spot) && KindOf(spot) != shunned;
+    return spot.IsForSale() && spot.BuildCost() <= money && !skipped.contains(&spot) && KindOf(spot) != shunned;
   };
   const auto best = [&](float least, const auto& worth) {
     std::optional<Purchase> purchase;
@@ -117,7 +115,7 @@ std::optional<Purchase> NextPurchase(const Island& island, const std::string& sh
     if (const auto purchase = defence(0.4F)) return purchase;
   }
   if (const auto purchase = best(kWorthwhileReturn, income)) return purchase;
-  if (IsForSale(hallSpot) && paydays > 0 && night >= kHallNights.at(LevelOf(hallSpot) - 1)) return hall();
+  if (hallSpot.IsForSale() && paydays > 0 && night >= kHallNights.at(LevelOf(hallSpot) - 1)) return hall();
   if (const auto purchase = defence(0.4F)) return purchase;
   if (const auto purchase = hall()) return purchase;
   return defence(0.05F);

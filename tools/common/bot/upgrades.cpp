@@ -1,5 +1,7 @@
 #include "common/bot/upgrades.h"
 
+#include <fmt/format.h>
+
 #include "common/bot/driver.h"
 #include "common/sight.h"
 #include "core/state/game_manager.h"

@@ -14,15 +14,11 @@
 #include "level/level_manager.h"
 #include "level/waves/wave_manager.h"
 #include "playtest/campaign.h"
+#include "playtest/open_level.h"
 #include "playtest/vocabulary.h"
 
 namespace bk {
 namespace {
-
-LevelManager& Level() {
-  if (!LevelManager::TryInstance()) throw PlayFailure("no level is open");
-  return LevelManager::Instance();
-}
 
 BaseLevelData& LevelWithScene(const std::string& scene) {
   const GameManager& game = GameManager::Instance();
@@ -79,13 +75,13 @@ const Value kStatus("status NAME", "Of a chapter's level: completed, reached or 
   return std::string(kNames.at(static_cast<std::size_t>(GameManager::Instance().GetLevelStatus(*level))));
 });
 
-const Value kMoney("money", "The level's money.", [](Words&) { return fmt::to_string(Level().Money()); });
+const Value kMoney("money", "The level's money.", [](Words&) { return fmt::to_string(OpenLevel().Money()); });
 
 const Value kNightsWon("nights-won", "In this level, not counting its last.",
-                       [](Words&) { return fmt::to_string(Level().Get<WaveManager>().CurrentWaveIndex()); });
+                       [](Words&) { return fmt::to_string(OpenLevel().Get<WaveManager>().CurrentWaveIndex()); });
 
 const Value kBuildings("buildings", "How many have been built in this level.",
-                       [](Words&) { return fmt::to_string(Level().SpawnedBuildings().size()); });
+                       [](Words&) { return fmt::to_string(OpenLevel().SpawnedBuildings().size()); });
 
 const Value kEnemies("enemies", "How many are in the level.",
                      [](Words&) { return fmt::to_string(World::FindAll<Enemy>().size()); });

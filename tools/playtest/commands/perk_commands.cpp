@@ -1,6 +1,7 @@
 // Getting particular perks, whatever the draws would have offered.
 
 #include "core/state/game_manager.h"
+#include "playtest/open_level.h"
 #include "playtest/vocabulary.h"
 #include "powers/perks/perk_manager.h"
 
@@ -21,7 +22,7 @@ const Command kCard("card PERK", "Adds one of data/perks to the next level's fir
 
 const Command kPerk("perk PERK", "Starts one of data/perks in this level, unknown to its save.",
                     [](Play&, Words& words) {
-                      if (!PerkManager::TryInstance()) throw PlayFailure("no level is open");
+                      OpenLevel();
                       NamedPerk(words).SpawnPerk();
                     });
 

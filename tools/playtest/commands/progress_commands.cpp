@@ -1,5 +1,7 @@
 // The player's saved progress.
 
+#include <span>
+
 #include "core/save/save_manager.h"
 #include "core/state/game_manager.h"
 #include "engine/content/content.h"
@@ -29,7 +31,7 @@ void Reach(Play& play, Words& words) {
   if (reached == levels.end()) throw PlayFailure("no chapter lists that level");
   if (words.Take("paid")) {
     const int replays = words.Integer();
-    for (const ChapterLevelData* won : std::ranges::subrange(levels.begin(), reached)) {
+    for (const ChapterLevelData* won : std::span(levels.begin(), reached)) {
       for (const CurrencyAmount& reward : won->FirstWinRewards()) Pay(reward, 1);
       for (const CurrencyAmount& reward : {won->WaveReward1(), won->WaveReward2()}) Pay(reward, 1);
       for (const CurrencyAmount& reward : won->ReplayRewards()) Pay(reward, replays);

@@ -9,6 +9,7 @@
 #include "combat/troops/player_unit_spawner.h"
 #include "engine/scene/world.h"
 #include "level/waves/wave_manager.h"
+#include "playtest/open_level.h"
 #include "playtest/vocabulary.h"
 
 namespace bk {
@@ -42,7 +43,7 @@ const Command kCasualty("casualty KIND", "Kills one of that building's troops.",
 });
 
 const Command kRout("rout", "Kills every enemy as it comes, until the night is won.", [](Play& play, Words&) {
-  if (!WaveManager::TryInstance()) throw PlayFailure("no level is open");
+  OpenLevel();
   const auto killUntilWon = [] {
     for (const Enemy* enemy : World::FindAll<Enemy>()) Kill(enemy->GetHealthSystem());
     return !WaveManager::Instance().WaveInProgress();

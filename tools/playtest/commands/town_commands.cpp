@@ -7,6 +7,7 @@
 #include "level/building/build_spot.h"
 #include "level/camera/camera_controller.h"
 #include "level/level_manager.h"
+#include "playtest/open_level.h"
 #include "playtest/vocabulary.h"
 
 namespace bk {
@@ -23,15 +24,11 @@ BuildSpot& FirstOpenSpot(const std::string& kind) {
   throw PlayFailure("no spot for a " + kind + " is open");
 }
 
-const Command kGrant("grant MONEY", "Adds to the level's money.", [](Play&, Words& words) {
-  if (!LevelManager::TryInstance()) throw PlayFailure("no level is open");
-  LevelManager::Instance().AddMoney(words.Integer());
-});
+const Command kGrant("grant MONEY", "Adds to the level's money.",
+                     [](Play&, Words& words) { OpenLevel().AddMoney(words.Integer()); });
 
-const Command kPurse("purse MONEY", "Sets the level's money.", [](Play&, Words& words) {
-  if (!LevelManager::TryInstance()) throw PlayFailure("no level is open");
-  LevelManager::Instance().AddMoney(words.Integer() - LevelManager::Instance().Money());
-});
+const Command kPurse("purse MONEY", "Sets the level's money.",
+                     [](Play&, Words& words) { OpenLevel().SetMoney(words.Integer()); });
 
 const Command kSpot("spot KIND", "Brings the first open spot for a kind under data/buildings into view, and taps it.",
                     [](Play& play, Words& words) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/frame_painter.h"
 
+#include <utility>
+
 #include "engine/render/gl/shaders.h"
 
 namespace bk::gl {
@@ -13,6 +15,7 @@ constexpr std::size_t kPageBudget = 20;
 /// Light is soft, so this is enough for any screen.
 constexpr int kLightHeight = 144;
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into a buffer as a pointer.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void Clear(GLuint target, glm::ivec2 size, Color color) {
