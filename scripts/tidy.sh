@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy over src, tools and tests, or over the source files given. Fails on any finding.
+# All of it takes some minutes of processor time, so it is no part of test.sh.
 # usage: scripts/tidy.sh [file.cpp...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +18,7 @@ private_names() {
 }
 
 # Most of the time goes on system headers, so the files of a top folder are checked as one. A file whose private names
-# are taken there goes into a further lump.
+# are taken there goes into a further lump. A private name that some header has too must be changed.
 write_lumps() {
   local -A taken
   local file names name lump number
@@ -38,12 +39,13 @@ scripts/install_packages.sh clang-tidy
 cmake --preset dev -B $folder -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON --log-level=WARNING >/dev/null
 
 files=("$@")
-((${#files[@]})) || mapfile -t files < <(find src tools tests -name '*.cpp' | sort)
-rm -rf $folder/lumps
-mkdir $folder/lumps
-write_lumps "${files[@]}"
+if ((!${#files[@]})); then
+  rm -rf $folder/lumps
+  mkdir $folder/lumps
+  write_lumps $(find src tools tests -name '*.cpp' | sort)
+  mapfile -t files < <(ls -S $folder/lumps/*.cpp)
+fi
 
-# A header's finding comes up in every lump that includes it, and is shown once.
-ls -S $folder/lumps/*.cpp | xargs -P "$jobs" -n 1 clang-tidy -p $folder --quiet 2>&1 |
-  awk '/(warning|error):/ && !seen[$0]++ { print; fflush() }'
+# A header's finding comes up in every file that includes it, and is shown once.
+printf '%s\n' "${files[@]}" | xargs -P "$jobs" -n 1 clang-tidy -p $folder --quiet 2>&1 | awk '/error:/ && !seen[$0]++'
 echo "clang-tidy found nothing"
