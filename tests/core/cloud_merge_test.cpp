@@ -33,7 +33,7 @@ class CloudMergeTest : public GameFixture {
     Frames(10);
   }
   std::optional<std::string> Cloud() const { return platform::ReadFile(folder / "cloud" / SaveManager::kSaveKey); }
-  static int Coins() { return Game().GetCurrencyData(CurrencyType::Coin).Amount(); }
+  static int Coins() { return Game().Coins().Amount(); }
 };
 
 struct MergeRow {

@@ -16,10 +16,6 @@ class GameStateTest : public GameFixture {
  protected:
   void SetUp() override { BootToEmptyScene(); }
 
-  static std::shared_ptr<GearInstance> Own(const std::string& name, int tier) {
-    return Game().OwnedGear().emplace_back(
-        std::make_shared<GearInstance>(Content::LoadAsset<GearData>("gear/" + name), tier));
-  }
   static std::vector<std::string> Names(const GearList& list) {
     std::vector<std::string> names;
     for (const auto& gear : list)
@@ -39,7 +35,7 @@ TEST_F(GameStateTest, AmountsShowTheirTrueDigitsRoundedDown) {
 }
 
 TEST_F(GameStateTest, MoneyStopsAtZeroAndAtTheLimit) {
-  CurrencyData& coins = Game().GetCurrencyData(CurrencyType::Coin);
+  CurrencyData& coins = Game().Coins();
   coins.SetAmount(kMost - 1);
   coins.Add(50);
   EXPECT_EQ(coins.Amount(), kMost);

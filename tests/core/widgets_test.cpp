@@ -46,7 +46,7 @@ TEST_F(WidgetsTest, AToastRisesAndGoesWhileTheGameIsPaused) {
 }
 
 TEST_F(WidgetsTest, ATotalFollowsItsCurrencyOnlyWhileShown) {
-  CurrencyData& coins = Game().GetCurrencyData(CurrencyType::Coin);
+  CurrencyData& coins = Game().Coins();
   Entity& total = Content::LoadTemplate("widgets/total-currency").SpawnUnder(Overlay());
   const Text& text = *total.FindInChildren<Text>();
   coins.SetAmount(70);

@@ -17,9 +17,7 @@ using testing::SizeIs;
 class HudTest : public LevelFixture {
  protected:
   static LevelManagerUI& Hud() { return LevelManagerUI::Instance(); }
-  static bool Shown(std::string_view names) { return Sight::Find(names) != nullptr; }
   static Rect Bounds(std::string_view names) { return Sight::Find(names)->Get<RectTransform>().WorldBounds(); }
-  static std::string PictureOf(std::string_view names) { return Sight::Find(names)->Get<Image>().GetSprite().Name(); }
 };
 
 TEST_F(HudTest, FiguresAndButtonsFollowTheDay) {

@@ -19,7 +19,6 @@ class TutorialTest : public LevelFixture {
     Frames(2);
   }
 
-  static bool Shown(std::string_view name) { return Sight::Find(name) != nullptr; }
   static Entity* OpenStep() {
     Entity* speech = Sight::Find("Tutorial/Speech");
     return speech ? speech->Parent() : nullptr;

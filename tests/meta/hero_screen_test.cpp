@@ -34,16 +34,11 @@ class HeroScreenTest : public MenuFixture {
     OpenMenu(0, 1);
   }
 
-  static std::shared_ptr<GearInstance> Own(const std::string& name, int tier) {
-    return Game().OwnedGear().emplace_back(
-        std::make_shared<GearInstance>(Content::LoadAsset<GearData>("gear/" + name), tier));
-  }
   static GearGridUI& Inventory() { return Sight::Find("Inventory")->Get<GearGridUI>(); }
   static std::string ButtonOf(const std::shared_ptr<GearInstance>& gear) {
     return fmt::format("Inventory/button#{}", Inventory().ButtonOf(*gear)->GetEntity().SiblingIndex() + 1);
   }
-  static CurrencyData& Currency(CurrencyType type) { return Game().GetCurrencyData(type); }
-  static const TierData& Tier(int tier) { return *Game().TierDatas()[tier - 1]; }
+  static const TierData& Tier(int tier) { return Game().GetTierData(tier); }
   static std::string Quoted(double number) { return '"' + NumberText(number) + '"'; }
 };
 

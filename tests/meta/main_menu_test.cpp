@@ -43,7 +43,7 @@ class MainMenuTest : public MenuFixture {
   }
 
   static ChapterLevelData& FirstLevel() { return *Game().ReleasedChapters()[0]->Levels()[0]; }
-  static CurrencyData& Coins() { return Game().GetCurrencyData(CurrencyType::Coin); }
+  static CurrencyData& Coins() { return Game().Coins(); }
   static float FillOf(const std::string& name) { return Sight::Find(name)->Get<RectTransform>().AnchorMax().x; }
   static std::vector<int> Slots(const std::string& showing) {
     std::vector<int> slots;

@@ -27,13 +27,10 @@ class MenuFixture : public GameFixture {
   }
 
   /// Objects are named as in plays.
-  static bool Shown(const std::string& name) { return Sight::Find(name) != nullptr; }
   static std::string Read(const std::string& name) { return Shown(name) ? Sight::Read(*Sight::Find(name)) : ""; }
+  /// Also lets the screen settle.
   void Tap(const std::string& name) {
-    ASSERT_TRUE(Shown(name)) << name;
-    const auto point = Sight::Reach(*Sight::Find(name));
-    ASSERT_TRUE(point) << Sight::WhyOutOfReach(*Sight::Find(name));
-    hands.Tap(*point);
+    GameFixture::Tap(name);
     RunFor(0.1);
   }
 

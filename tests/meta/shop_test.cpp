@@ -15,8 +15,6 @@ class ShopTest : public MenuFixture {
     Tap("ShopButton");
     Tap(tab);
   }
-  static CurrencyData& Currency(CurrencyType type) { return Game().GetCurrencyData(type); }
-  static std::string PictureOf(const std::string& name) { return Sight::Find(name)->Get<Image>().GetSprite().Name(); }
   static bool IsSelected(const std::string& tab) {
     return Sight::Find(tab + "/Label")->Get<Text>().GetColor() != kWhite;
   }

@@ -20,8 +20,7 @@ class RankedFixture : public LevelFixture {
   }
 
   static OnlineManager& Online() { return OnlineManager::Instance(); }
-  static int Coins() { return Game().GetCurrencyData(CurrencyType::Coin).Amount(); }
-  static bool Shown(std::string_view names) { return Sight::Find(names) != nullptr; }
+  static int Coins() { return Game().Coins().Amount(); }
 
   void SignInToPlatform() {
     GooglePlayGamesManager::Instance().ManuallySignIn();

@@ -34,7 +34,6 @@ class EventPerk : public PerkFixture {
   }
   static std::string BuildingFor(const std::string& who) { return who == "hero" || who == "troop" ? "" : who; }
   static HealthSystem& DummyAt(Vec2 point) { return SpawnDummy({.at = point, .health = kSturdy}); }
-  static float Lost(const HealthSystem& health) { return health.MaxHealth() - health.CurrentHealth(); }
   static int Troops() { return static_cast<int>(World::FindAll<PlayerUnit>().size()); }
   static int Paid(const std::function<void()>& deed) {
     const int before = Level().Money();

@@ -44,7 +44,6 @@ class SpecialAttacks : public LevelFixture {
     return Sight::Find("SpecialAttack/Icon")->Get<Image>().GetSprite() != Special().Icon();
   }
   static HealthSystem& DummyAt(Vec2 offset) { return SpawnDummy({.at = kField + offset, .health = 10000}); }
-  static float Lost(const HealthSystem& health) { return health.MaxHealth() - health.CurrentHealth(); }
 
   Enemy& ToughEnemyAt(Vec2 offset, const std::string& kind = "marcher") {
     Enemy& enemy = SpawnEnemy(kind, kField + offset);

@@ -12,6 +12,7 @@
 #include "core/save/save_manager.h"
 #include "core/state/game_manager.h"
 #include "engine/content/content.h"
+#include "engine/ui/image.h"
 #include "platform/files.h"
 #include "support/log_recorder.h"
 #include "support/temporary_folder.h"
@@ -79,10 +80,18 @@ class GameFixture : public testing::Test {
     ASSERT_EQ(Sight::WhyOutOfReach(*entity), "") << names;
     hands.Tap(*Sight::Reach(*entity));
   }
+  static bool Shown(std::string_view names) { return Sight::Find(names) != nullptr; }
+  static std::string PictureOf(std::string_view names) { return Sight::Find(names)->Get<Image>().GetSprite().Name(); }
   /// Its shown texts, each in quotes.
   static std::string Says(std::string_view names) {
     Entity* entity = Sight::Find(names);
     return entity ? Sight::Read(*entity) : "nothing: it isn't shown";
+  }
+
+  /// Gives the player an item under data/gear.
+  static std::shared_ptr<GearInstance> Own(const std::string& name, int tier) {
+    return Game().OwnedGear().emplace_back(
+        std::make_shared<GearInstance>(Content::LoadAsset<GearData>("gear/" + name), tier));
   }
 
   /// A file of the data folder.
@@ -101,6 +110,7 @@ class GameFixture : public testing::Test {
   }
 
   static GameManager& Game() { return GameManager::Instance(); }
+  static CurrencyData& Currency(CurrencyType type) { return Game().GetCurrencyData(type); }
   static SaveManager& Saves() { return SaveManager::Instance(); }
 
   LogRecorder log;

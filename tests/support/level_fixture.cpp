@@ -56,11 +56,7 @@ std::string Indented(const std::string& rows) {
 }  // namespace
 
 void LevelFixture::StartLevel(const LevelSetup& setup) {
-  for (const auto& [name, tier] : setup.gear) {
-    auto item = std::make_shared<GearInstance>(Content::LoadAsset<GearData>("gear/" + name), tier);
-    Game().OwnedGear().push_back(item);
-    Game().EquipGear(item);
-  }
+  for (const auto& [name, tier] : setup.gear) Game().EquipGear(Own(name, tier));
   if (!setup.level && !Game().IsLevelTutorialCompleted()) Game().SetLevelReachedIndex(1);
 
   const std::string scene = fmt::format("levels/test-{}", ++_levelsMade);

@@ -76,6 +76,7 @@ class LevelFixture : public GameFixture {
   /// Fells the town hall.
   static void LoseLevel();
   static void Kill(HealthSystem& health);
+  static float Lost(const HealthSystem& health) { return health.MaxHealth() - health.CurrentHealth(); }
 
  private:
   int _levelsMade = 0;
