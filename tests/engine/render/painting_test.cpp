@@ -119,14 +119,14 @@ TEST_F(Painting, ShapesWrittenToAPageThatIsAlreadyShownAppearBesideTheEarlierOne
   CoveragePage& page = SpawnYaml("PageView: {}").Get<PageView>().page;
   const std::vector<std::uint8_t> square(std::size_t{50} * 50, 255);
   page.Write({103, 103}, {50, 50}, square);
-  EXPECT_THAT(ColorAt({-3, 3}), IsNear(dark));
-  EXPECT_THAT(ColorAt({1, -2}), IsNear(kWhite));
+  EXPECT_THAT(ColorAt({-3, 3}), LooksLike(dark));
+  EXPECT_THAT(ColorAt({1, -2}), LooksLike(kWhite));
 
   page.Write({615, 743}, {50, 50}, square);
   page.Write({615, 487}, {50, 50}, square);
-  for (const Vec2 point : {Vec2(-3, 3), Vec2(1, -2), Vec2(1, 0)}) EXPECT_THAT(ColorAt(point), IsNear(dark));
+  for (const Vec2 point : {Vec2(-3, 3), Vec2(1, -2), Vec2(1, 0)}) EXPECT_THAT(ColorAt(point), LooksLike(dark));
   page.Clear();
-  EXPECT_THAT(ColorAt({-3, 3}), IsNear(kWhite));
+  EXPECT_THAT(ColorAt({-3, 3}), LooksLike(kWhite));
 }
 
 TEST_F(Painting, TheGroundCoversTheViewWithEachTerrainInItsPlace) {
