@@ -40,7 +40,7 @@ std::string Place() {
 
 bool IsAffordable(const BuildSpot* spot) {
   if (!spot || spot->BuildCost() > LevelManager::Instance().Money()) return false;
-  return spot->CurrentState() == BuildSpot::State::Initial || spot->CurrentState() == BuildSpot::State::Upgrade;
+  return spot->IsForSale();
 }
 
 }  // namespace

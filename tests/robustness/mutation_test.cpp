@@ -54,8 +54,7 @@ class MutationTest : public AbuseFixture {
     for (int halfDay = 0; halfDay < 6; ++halfDay) GetOn(*game);
     for (int round = 0; round < 2; ++round) {
       for (BuildSpot* spot : World::FindAll<BuildSpot>()) {
-        const BuildSpot::State state = spot->CurrentState();
-        if (state == BuildSpot::State::Initial || state == BuildSpot::State::Upgrade) spot->Buy(0);
+        if (spot->IsForSale()) spot->Buy(0);
       }
     }
     return ReadSave(SaveManager::kLevelSessionKey).value();

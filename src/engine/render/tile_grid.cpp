@@ -30,11 +30,27 @@ std::vector<std::string> ReadRows(const Node& node) {
 
 }  // namespace
 
+std::optional<Terrain> TerrainOf(char symbol) {
+  switch (symbol) {
+    case '~':
+    case ' ':
+      return Terrain::Surround;
+    case '.':
+      return Terrain::Ground;
+    case '=':
+      return Terrain::Path;
+    case '#':
+      return Terrain::Plaza;
+    case 'B':
+      return Terrain::Bridge;
+    default:
+      return std::nullopt;
+  }
+}
+
 TileGrid TileGrid::FromContent(const Node& node, Binder& binder) {
-  using enum Terrain;
   Written written;
   ReadFields(node, written, binder);
-  written.legend.insert({{"~", Surround}, {" ", Surround}, {".", Ground}, {"=", Path}, {"#", Plaza}, {"B", Bridge}});
   const std::vector<std::string> rows = ReadRows(written.rows);
 
   glm::ivec2 size(0);
@@ -43,11 +59,12 @@ TileGrid TileGrid::FromContent(const Node& node, Binder& binder) {
   for (int row = 0; row < size.y; ++row) {
     for (int x = 0; x < std::ssize(rows[row]); ++x) {
       const char symbol = rows[row][x];
-      const auto meaning = written.legend.find({symbol});
-      if (meaning == written.legend.end()) {
+      const auto own = written.legend.find({symbol});
+      const std::optional<Terrain> terrain = own == written.legend.end() ? TerrainOf(symbol) : own->second;
+      if (!terrain) {
         written.rows.Fail(fmt::format("\"{}\" in row {}, column {} is not in the legend", symbol, row + 1, x + 1));
       }
-      grid.Set({x, size.y - 1 - row}, meaning->second);
+      grid.Set({x, size.y - 1 - row}, *terrain);
     }
   }
   return grid;

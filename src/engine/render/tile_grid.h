@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,13 @@ class Node;
 /// What a cell is. A bridge crosses the surround, and is drawn as surround for the game to lay its planks on.
 enum class Terrain : std::uint8_t { Surround, Ground, Path, Plaza, Bridge };
 
+/// By the standard legend: "~" and " " surround, "." ground, "=" path, "#" plaza, "B" bridge.
+std::optional<Terrain> TerrainOf(char symbol);
+
 /// Rows of characters, one to a cell. Cell (0, 0) is the lower left one, and all beyond the rows is surround.
 ///
 /// In content it has `rows`, a block of text or a list, from the top down, and may have a `legend` from characters to
-/// terrains. That adds to the standard one: "~" and " " surround, "." ground, "=" path, "#" plaza, "B" bridge.
+/// terrains. That adds to the standard one.
 class TileGrid {
  public:
   /// All surround.

@@ -34,7 +34,6 @@ class RectTransform final : public Component {
   Vec2 SizeDelta() const;
   void SetSizeDelta(Vec2 delta);
   /// From the lower left anchor to its lower left corner, and the same at the upper right.
-  Vec2 OffsetMin() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
   void SetOffsets(Vec2 min, Vec2 max);
   /// Covers its parent exactly.
   void Stretch();

@@ -18,24 +18,6 @@ using Cell = glm::ivec2;
 constexpr const char* kLandSpawn = "spawn";
 constexpr const char* kAirSpawn = "air-spawn";
 
-std::optional<Terrain> TerrainOf(char symbol) {
-  switch (symbol) {
-    case '~':
-    case ' ':
-      return Terrain::Surround;
-    case '.':
-      return Terrain::Ground;
-    case '=':
-      return Terrain::Path;
-    case '#':
-      return Terrain::Plaza;
-    case 'B':
-      return Terrain::Bridge;
-    default:
-      return std::nullopt;
-  }
-}
-
 /// The characters by cell, with row 0 at the bottom.
 class Rows {
  public:
