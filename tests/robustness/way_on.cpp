@@ -29,8 +29,9 @@ using bot::Phase;
 constexpr double kStride = 0.2;
 constexpr int kMostStrides = 600;
 
-constexpr std::array kOnwardButtons{"AcceptButton", "Resume", "Continue",   "Cards/perk-card", "GoButton",
-                                    "NoButton",     "Close",  "BackButton", "YesButton"};
+constexpr std::array kOnwardButtons{"AcceptButton",      "Resume", "Continue",   "Cards/perk-card", "GoButton",
+                                    "NoButton",          "Close",  "BackButton", "YesButton",       "LoadButton",
+                                    "DefeatMenu/Restart"};
 
 bool IsInReach(std::string_view name) {
   return std::ranges::any_of(Sight::FindAll(name), [](Entity* entity) { return Sight::Reach(*entity).has_value(); });
