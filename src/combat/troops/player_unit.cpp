@@ -9,10 +9,19 @@
 #include "engine/content/register.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "level/level_manager.h"
 #include "level/waves/wave_manager.h"
 
 namespace bk {
+namespace {
+
+/// Of the room that it lacks, what a troop makes up in a second. Mostly sideways, where figures hide each other least.
+constexpr Vec2 kShuffleRate{8, 2};
+constexpr float kSettled = 0.05F;
+
+}  // namespace
 
 REGISTER_TYPE(PlayerUnit)
 
@@ -94,6 +103,22 @@ void PlayerUnit::OnFrame() {
       break;
     }
   }
+}
+
+void PlayerUnit::OnPhysicsStep() {
+  if (_playerUnitSpawner && _state == State::Idle && !WaveManager::Instance().WaveInProgress()) MakeElbowRoom();
+}
+
+void PlayerUnit::MakeElbowRoom() {
+  Body& body = Get<Body>();
+  Vec2 push(0);
+  for (const Collider* near : Physics::OverlapCircle(Position(), _elbowRoom, LayerMask::Named("PlayerUnit"))) {
+    const auto* other = near->Find<PlayerUnit>();
+    if (!other) continue;
+    const Vec2 away = body.SteppedPosition() - other->Get<Body>().SteppedPosition();
+    push += Normalized(away) * std::max(0.0F, _elbowRoom - Length(away));
+  }
+  if (Length(push) > kSettled) body.MoveTo(body.SteppedPosition() + push * kShuffleRate * Time::kStep);
 }
 
 void PlayerUnit::Die() {

@@ -45,8 +45,11 @@ class PlayerUnit : public Unit, public ISelectable {
  private:
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnPhysicsStep() override;
   void Die() override;
 
+  /// Shuffles away from the troops beside it, so that a group at rest can be counted.
+  void MakeElbowRoom();
   void ChangeState(State state);
   void CloseIn();
   void Fight();
@@ -55,6 +58,8 @@ class PlayerUnit : public Unit, public ISelectable {
   bool _overwriteTownUpgrades = false;
   /// Its speed behind the hero, as a share of his.
   float _followSpeedShare = 1;
+  /// How far it stands from other troops by day.
+  float _elbowRoom = 0.95F;
 
   State _state = State::Idle;
   Ref<PlayerUnitSpawner> _playerUnitSpawner;
@@ -62,7 +67,7 @@ class PlayerUnit : public Unit, public ISelectable {
   float _normalMaxSpeed = 0;
   Timer _finishAttackAnimationTimer{0};
 
-  AUTHORED(PlayerUnit, Unit, _overwriteTownUpgrades, _followSpeedShare)
+  AUTHORED(PlayerUnit, Unit, _overwriteTownUpgrades, _followSpeedShare, _elbowRoom)
 };
 
 }  // namespace bk

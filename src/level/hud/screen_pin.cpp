@@ -13,7 +13,7 @@ namespace {
 /// In pixels.
 constexpr float kGap = 1;
 /// What changing sides costs, against the length of the step. Without it a marker flits between two equal places.
-constexpr float kReluctance = 0.5F;
+constexpr float kReluctance = 0.25F;
 
 }  // namespace
 
@@ -30,6 +30,15 @@ void ScreenPin::PinTo(Vec2 worldPoint) {
   const float stride = _sidestepSpeed * Canvas::ScreenScale() * Time::RealDelta();
   _sidestep = MoveTowards(_sidestep.value_or(_wantedSidestep), _wantedSidestep, stride);
   GetEntity().SetPosition(confine(home + *_sidestep));
+  PointAt(Camera::Main()->WorldToScreen(worldPoint + _placeOffset));
+}
+
+void ScreenPin::BringToFront() {
+  int front = 0;
+  for (const auto& sibling : GetEntity().Parent()->Children()) {
+    if (sibling->Find<ScreenPin>()) front = sibling->SiblingIndex();
+  }
+  GetEntity().SetSiblingIndex(front);
 }
 
 Vec2 ScreenPin::FindSidestep(const Rect& allowed) const {
@@ -41,19 +50,43 @@ Vec2 ScreenPin::FindSidestep(const Rect& allowed) const {
   Vec2 best(0);
   if (isFree(best)) return best;
 
+  // The nearest free place lies flush with something on one axis or on both.
+  const auto flushSteps = [&](int axis) {
+    std::vector<float> steps{0};
+    for (const Rect& other : others) {
+      for (const float step : {other.max[axis] - own.min[axis] + kGap, other.min[axis] - own.max[axis] - kGap}) {
+        if (step >= allowed.min[axis] && step <= allowed.max[axis]) steps.push_back(step);
+      }
+    }
+    return steps;
+  };
+  const std::vector<float> ySteps = flushSteps(1);
   float leastCost = std::numeric_limits<float>::infinity();
-  for (const Rect& other : others) {
-    const Vec2 before = other.min - own.max - kGap;
-    const Vec2 beyond = other.max - own.min + kGap;
-    for (const Vec2 step : {Vec2(0, beyond.y), Vec2(0, before.y), Vec2(beyond.x, 0), Vec2(before.x, 0)}) {
+  for (const float x : flushSteps(0)) {
+    if (std::abs(x) >= leastCost) continue;
+    for (const float y : ySteps) {
+      const Vec2 step(x, y);
       const float cost = Length(step) + kReluctance * Distance(step, _wantedSidestep);
-      if (cost < leastCost && allowed.Contains(step) && isFree(step)) {
+      if (cost < leastCost && isFree(step)) {
         leastCost = cost;
         best = step;
       }
     }
   }
   return best;
+}
+
+void ScreenPin::PointAt(Vec2 screenPoint) {
+  const Vec2 place = GetEntity().LocalToWorld().Inverse().Point(screenPoint);
+  const float stretch = std::max(0.0F, Get<RectTransform>().Size().x / 2 - _pointerReach.x);
+  const Vec2 hub(std::clamp(place.x, -stretch, stretch), 0);
+  // Measured in reaches, the pointers' way round the hub is the unit circle.
+  const Vec2 away = (place - hub) / _pointerReach;
+  for (Entity* pointer : _pointers) {
+    pointer->SetActive(Length(away) > 1);
+    pointer->SetLocalPosition(hub + Normalized(away) * _pointerReach);
+    pointer->SetLocalRotation(Rotation(AngleOf(place - hub)));
+  }
 }
 
 }  // namespace bk

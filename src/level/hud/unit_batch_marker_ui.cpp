@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "level/hud/screen_pin.h"
 #include "level/hud/unit_batch_info_popover.h"
 #include "level/waves/wave.h"
 
@@ -22,6 +23,7 @@ void UnitBatchMarkerUI::Setup(UnitBatch& unitBatch) {
 
 void UnitBatchMarkerUI::ShowPopover() {
   ClosePopover();
+  FindInParents<ScreenPin>()->BringToFront();
   _spawnedUnitBatchInfoPopover = _unitBatchInfoPopoverPrefab.SpawnUnder(GetEntity());
   _spawnedUnitBatchInfoPopover->Setup(_unitBatch->GetEnemyUnitData(), Get<RectTransform>());
 }
