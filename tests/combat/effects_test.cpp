@@ -1,6 +1,5 @@
 #include "combat/effects/damage_text_canvas_ui.h"
 #include "combat/effects/death_effect.h"
-#include "combat/effects/flash.h"
 #include "combat/effects/healthbar_ui.h"
 #include "combat/effects/text_move_up_canvas_ui.h"
 #include "engine/render/particle_system.h"

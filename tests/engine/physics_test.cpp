@@ -6,7 +6,6 @@
 #include "engine/content/register.h"
 #include "engine/physics/blocked_cells.h"
 #include "engine/physics/body.h"
-#include "engine/physics/colliders.h"
 #include "support/engine_fixture.h"
 
 namespace bk {

@@ -3,7 +3,6 @@
 #include "core/utilities/my_utilities.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "level/hud/level_manager_ui.h"
 #include "support/level_fixture.h"

@@ -13,7 +13,6 @@
 #include "level/hud/level_manager_ui.h"
 #include "level/scenery/torch.h"
 #include "powers/perks/perk.h"
-#include "powers/perks/perk_data.h"
 #include "powers/perks/perk_manager.h"
 #include "support/level_fixture.h"
 

@@ -1,4 +1,3 @@
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu_fixture.h"
 #include "meta/shop/loot_box_data.h"

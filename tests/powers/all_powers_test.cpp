@@ -1,6 +1,4 @@
 #include "combat/buildings/town_hall.h"
-#include "combat/enemies/enemy.h"
-#include "powers/perks/perk.h"
 #include "powers/perks/perk_data.h"
 #include "powers/specials/special_attack.h"
 #include "support/perk_fixture.h"

@@ -9,7 +9,6 @@
 #include <csignal>
 #include <thread>
 
-#include "common/bot/day.h"
 #include "core/audio/audio_manager.h"
 #include "core/services/google_play_games_manager.h"
 #include "level/waves/wave_manager.h"

@@ -8,7 +8,6 @@
 #include "core/state/game_manager.h"
 #include "engine/base/clock.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"

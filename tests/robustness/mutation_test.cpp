@@ -5,7 +5,6 @@
 #include "engine/scene/world.h"
 #include "level/building/build_spot.h"
 #include "online/client/read_response.h"
-#include "online/online_manager.h"
 #include "platform/preferences.h"
 #include "robustness/abuse_fixture.h"
 #include "robustness/monkey.h"

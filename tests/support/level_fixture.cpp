@@ -4,7 +4,6 @@
 
 #include <sstream>
 
-#include "combat/buildings/building_data.h"
 #include "combat/buildings/town_hall.h"
 #include "combat/enemies/enemy_unit_data.h"
 #include "engine/base/clock.h"

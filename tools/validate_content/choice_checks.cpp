@@ -2,7 +2,6 @@
 
 #include "combat/buildings/building_data.h"
 #include "core/levels/chapter_data.h"
-#include "core/levels/chapter_level_data.h"
 #include "core/state/game_manager.h"
 #include "core/utilities/lists.h"
 #include "engine/content/content.h"

@@ -3,7 +3,6 @@
 #include "combat/health/health_system.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
-#include "engine/physics/collider.h"
 
 namespace bk {
 

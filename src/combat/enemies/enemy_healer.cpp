@@ -3,7 +3,6 @@
 #include "combat/effects/heal_ring.h"
 #include "combat/effects/text_move_up_canvas_ui.h"
 #include "combat/enemies/hero_lookout.h"
-#include "engine/animation/tween.h"
 #include "engine/content/register.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite.h"

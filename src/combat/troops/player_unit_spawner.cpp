@@ -7,7 +7,6 @@
 #include "engine/base/clock.h"
 #include "engine/content/register.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "level/hud/level_manager_ui.h"
 #include "level/hud/player_bubble_marker_ui.h"
 #include "level/waves/wave_manager.h"

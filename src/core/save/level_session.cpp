@@ -10,7 +10,6 @@
 #include "level/layout/level_layout.h"
 #include "level/level_manager.h"
 #include "level/waves/wave_manager.h"
-#include "powers/blood_trials/blood_trial_data.h"
 #include "powers/perks/perk_manager.h"
 
 namespace bk {

@@ -3,7 +3,6 @@
 #include "combat/targeting/selectable.h"
 #include "engine/content/register.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "level/hud/screen_pin.h"
 #include "level/level_manager.h"

@@ -1,6 +1,5 @@
 #include "level/layout/level_layout.h"
 
-#include "combat/enemies/enemy_unit_data.h"
 #include "engine/content/register.h"
 #include "engine/physics/blocked_cells.h"
 #include "engine/render/tile_map.h"

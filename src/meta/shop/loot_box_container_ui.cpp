@@ -5,7 +5,6 @@
 #include "core/save/save_manager.h"
 #include "core/services/analytics_manager.h"
 #include "core/state/game_manager.h"
-#include "core/utilities/lists.h"
 #include "core/utilities/my_utilities.h"
 #include "engine/content/register.h"
 #include "meta/reveal/open_loot_box_screen_ui.h"

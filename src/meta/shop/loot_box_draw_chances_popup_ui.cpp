@@ -1,7 +1,6 @@
 #include "meta/shop/loot_box_draw_chances_popup_ui.h"
 
 #include "core/state/game_manager.h"
-#include "core/utilities/lists.h"
 #include "core/utilities/my_utilities.h"
 #include "engine/content/register.h"
 #include "engine/text/number_text.h"

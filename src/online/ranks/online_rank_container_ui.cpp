@@ -1,6 +1,5 @@
 #include "online/ranks/online_rank_container_ui.h"
 
-#include "core/state/game_manager.h"
 #include "core/widgets/currency_container_ui.h"
 #include "engine/content/register.h"
 #include "online/ranks/online_rank_data.h"

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/audio/audio_manager.h"
-#include "engine/animation/tween.h"
 #include "engine/content/register.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -3,7 +3,6 @@
 #include "combat/buildings/tower.h"
 #include "combat/hero/player.h"
 #include "combat/projectiles/projectile.h"
-#include "combat/targeting/target_finder.h"
 #include "combat/troops/player_unit.h"
 #include "core/utilities/scaling.h"
 #include "engine/content/register.h"

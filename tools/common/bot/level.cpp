@@ -3,7 +3,6 @@
 #include "common/bot/day.h"
 #include "common/bot/driver.h"
 #include "common/bot/phase.h"
-#include "common/sight.h"
 #include "engine/base/clock.h"
 #include "level/level_manager.h"
 #include "level/waves/wave_manager.h"

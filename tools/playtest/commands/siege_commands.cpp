@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "combat/buildings/building_data.h"
 #include "combat/buildings/troop_building.h"
 #include "combat/enemies/enemy.h"
 #include "combat/troops/player_unit.h"
