@@ -10,7 +10,6 @@
 
 #include "core/boot/bootstrapper.h"
 #include "core/state/scene_names.h"
-#include "engine/content/node.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -77,15 +76,10 @@ void Play(const Flags& flags) {
   RunUntilQuit(engine, window);
 }
 
-int Fail(const std::exception& error) {
-  fmt::print(stderr, "brightkeep: {}\n", error.what());
-  return EXIT_FAILURE;
-}
-
 }  // namespace
 }  // namespace bk
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   bk::Flags flags;
   CLI::App app("Brightkeep: build by day, hold the town by night.", "brightkeep");
   app.add_option("--data-dir", flags.dataDirectory, "Where saves and preferences are kept")->type_name("DIR");
@@ -94,15 +88,12 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-    bk::Play(flags);
   } catch (const CLI::Success& help) {
     return app.exit(help);
-  } catch (const CLI::ParseError& error) {
-    return bk::Fail(error);
-  } catch (const bk::platform::StartupError& error) {
-    return bk::Fail(error);
-  } catch (const bk::ContentError& error) {
-    return bk::Fail(error);
   }
+  bk::Play(flags);
   return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "brightkeep: %s\n", error.what());
+  return EXIT_FAILURE;
 }

@@ -20,8 +20,8 @@ class NavigationTest : public EngineFixture {
     return agent;
   }
   std::vector<NavAgent*> SendCrowd(int count, Vec2 corner, Vec2 to) {
-    std::vector<NavAgent*> crowd;
-    for (int i = 0; i < count; ++i) crowd.push_back(&Send(corner + Vec2(i / 10, i % 10) * 0.6F, to));
+    std::vector<NavAgent*> crowd(count);
+    for (int i = 0; i < count; ++i) crowd[i] = &Send(corner + Vec2(i / 10, i % 10) * 0.6F, to);
     return crowd;
   }
   /// Steers as the game's units do: to the target's closest point in every frame, stopping once in reach.

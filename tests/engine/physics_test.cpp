@@ -60,6 +60,7 @@ class PhysicsTest : public EngineFixture {
   }
   static std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
     std::vector<std::string> names;
+    names.reserve(colliders.size());
     for (const Collider* collider : colliders) names.push_back(collider->GetEntity().Name());
     return names;
   }

@@ -1,5 +1,7 @@
 // Measures the game's speed and memory. See docs/performance.md.
 
+#include <cstdio>
+
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -43,19 +45,17 @@ bool RunInNewProcess(std::string name) {
 }  // namespace
 }  // namespace bk
 
-int main(int argc, char** argv) {
-  try {
-    std::string only;
-    CLI::App app("Measures Brightkeep's speed and memory, and prints them as `name value` lines.");
-    app.add_option("measure", only, "Take only this one")->check(CLI::IsMember(bk::kMeasures));
-    CLI11_PARSE(app, argc, argv);
+int main(int argc, char** argv) try {
+  std::string only;
+  CLI::App app("Measures Brightkeep's speed and memory, and prints them as `name value` lines.");
+  app.add_option("measure", only, "Take only this one")->check(CLI::IsMember(bk::kMeasures));
+  CLI11_PARSE(app, argc, argv);
 
-    if (!only.empty()) return bk::RunHere(only) ? EXIT_SUCCESS : EXIT_FAILURE;
-    bool sound = true;
-    for (const auto& [name, measure] : bk::kMeasures) sound &= bk::RunInNewProcess(name);
-    return sound ? EXIT_SUCCESS : EXIT_FAILURE;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "bench: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  if (!only.empty()) return bk::RunHere(only) ? EXIT_SUCCESS : EXIT_FAILURE;
+  bool sound = true;
+  for (const auto& [name, measure] : bk::kMeasures) sound &= bk::RunInNewProcess(name);
+  return sound ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "bench: %s\n", error.what());
+  return EXIT_FAILURE;
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/content/content.h"
@@ -11,7 +13,7 @@ void ReportUnused(const std::string& folder, const std::string& extension) {
   const std::set<std::string> namedByTheEngine = {"art/effects/light-pool.svg", "art/effects/soft-glow.svg"};
   const Content& content = Content::Instance();
   for (const std::string& name : content.List(folder, extension)) {
-    const std::string path = folder + "/" + name + extension;
+    const std::string path = fmt::format("{}/{}{}", folder, name, extension);
     if (!content.NamedFiles().contains(path) && !namedByTheEngine.contains(path)) Log::Error("{} is never used", path);
   }
 }

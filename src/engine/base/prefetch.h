@@ -14,6 +14,7 @@ template <std::size_t kBytes = 192>
 void Prefetch(const void* object) {
   constexpr std::size_t kCacheLine = 64;
   for (std::size_t offset = 0; offset < kBytes; offset += kCacheLine) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): as a pointer sum it would be undefined for none, or past the object.
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(object) + offset));
   }
 }

@@ -43,6 +43,7 @@ std::vector<OnlineLevelData::Standing> OnlineLevelData::FinalStandings() const {
   std::ranges::stable_sort(order, {}, [](const Player& player) { return std::min(player.wavesCompleted, kNights); });
 
   std::vector<Standing> standings;
+  standings.reserve(order.size());
   int placement = CountOf(order);
   for (const Player& player : order) standings.push_back({player, player.wavesCompleted < kNights, placement--});
   return standings;

@@ -47,6 +47,7 @@ class Painting : public EngineFixture {
     glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     EXPECT_EQ(glGetError(), GL_NO_ERROR);
     std::vector<Color> pixels;
+    pixels.reserve(bytes.size());
     for (const auto& [r, g, b, a] : bytes) pixels.push_back({r / 255.0F, g / 255.0F, b / 255.0F});
     return pixels;
   }
