@@ -4,7 +4,7 @@
 
 namespace bk {
 
-/// Makes the critical hits of both of the hero's weapons likelier, and later harder.
+/// Makes the critical hits of both of the hero's weapons likelier, and at higher tiers harder.
 class CritRingAbility final : public GearAbility {
   Placeholders GetPlaceholders() const override;
   void SetUp() override;

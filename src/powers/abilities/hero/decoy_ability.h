@@ -10,7 +10,7 @@ namespace bk {
 class AreaDamage;
 class DeathEffect;
 
-/// Leaves a decoy where the hero falls. Later it explodes when it is torn down, and pays.
+/// Leaves a decoy where the hero falls. At higher tiers it explodes when it is torn down, and pays.
 class DecoyAbility final : public GearAbility {
   Placeholders GetPlaceholders() const override;
   std::string UnknownTierText() const override { return "Error: Unknown tier."; }

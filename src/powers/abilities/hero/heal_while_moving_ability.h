@@ -7,7 +7,7 @@ namespace bk {
 
 class TextMoveUpCanvasUI;
 
-/// Heals the hero at intervals for as long as he keeps riding at night. Later he also rides faster.
+/// Heals the hero at intervals for as long as he keeps riding at night. At higher tiers he also rides faster.
 class HealWhileMovingAbility final : public GearAbility {
   Placeholders GetPlaceholders() const override;
   void SetUp() override;

@@ -6,7 +6,8 @@
 
 namespace bk {
 
-/// Brings the fallen hero straight back, a number of times each night. Later nothing can hurt him for a moment after.
+/// Brings the fallen hero straight back, a number of times each night. At higher tiers nothing can hurt him for a
+/// moment after.
 class InstantReviveAbility final : public GearAbility {
   Placeholders GetPlaceholders() const override;
   void SetUp() override;

@@ -8,7 +8,7 @@ namespace bk {
 
 class TextMoveUpCanvasUI;
 
-/// A melee hit may heal the hero by a share of its damage. Later it also sharpens both weapons.
+/// A melee hit may heal the hero by a share of its damage. At higher tiers it also sharpens both weapons.
 class LifeStealAbility final : public ChanceAbility {
   Placeholders GetPlaceholders() const override;
   void SetUp() override;

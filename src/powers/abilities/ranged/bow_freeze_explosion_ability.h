@@ -5,7 +5,8 @@
 
 namespace bk {
 
-/// The hero's shot may freeze its target. Later the lucky shots burst instead, and freeze all that they catch.
+/// The hero's shot may freeze its target. At higher tiers the lucky shots burst instead, and freeze all that they
+/// catch.
 class BowFreezeExplosionAbility final : public FreezingAbility {
   void SetUp() override;
   void Enchant(Projectile& shot);

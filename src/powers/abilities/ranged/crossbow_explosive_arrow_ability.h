@@ -8,7 +8,7 @@ namespace bk {
 class AreaDamage;
 class Projectile;
 
-/// The hero's shot may explode; later it also hits harder, and wider.
+/// The hero's shot may explode; at higher tiers it also hits harder, and wider.
 class CrossbowExplosiveArrowAbility final : public ChanceAbility {
   Placeholders GetPlaceholders() const override;
   void SetUp() override;

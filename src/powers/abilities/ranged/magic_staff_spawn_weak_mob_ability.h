@@ -13,7 +13,8 @@ namespace bk {
 class AreaDamage;
 class Enemy;
 
-/// The hero's shot may turn an enemy on foot into a chicken. Later the chicken explodes when it dies, and pays.
+/// The hero's shot may turn an enemy on foot into a chicken. At higher tiers the chicken explodes when it dies, and
+/// pays.
 class MagicStaffSpawnWeakMobAbility final : public ChanceAbility {
   Placeholders GetPlaceholders() const override;
   void SetUp() override;

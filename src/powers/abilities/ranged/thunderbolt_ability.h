@@ -7,7 +7,7 @@
 
 namespace bk {
 
-/// The hero's shot may call thunderbolts down on its target; later every critical hit does.
+/// The hero's shot may call thunderbolts down on its target; at higher tiers every critical hit does.
 class ThunderboltAbility final : public ChanceAbility {
   Placeholders GetPlaceholders() const override;
   void SetUp() override;

@@ -13,7 +13,8 @@ class PlayerUnit;
 class Sprite;
 class TextMoveUpCanvasUI;
 
-/// Heals the troops around the hero. Later it also reaches all who follow him, and answers his special attack.
+/// Heals the troops around the hero. At higher tiers it also reaches all who follow him, and answers his special
+/// attack.
 class HealNearbyUnitsAbility final : public PeriodicAbility {
   Placeholders GetPlaceholders() const override;
   void SetUp() override;

@@ -10,7 +10,8 @@ namespace bk {
 class MillData;
 class PlayerUnit;
 
-/// Mills earn more. Later they pay when they fall, stand up to more, and send out their hands when they are attacked.
+/// Mills earn more. At higher tiers they pay when they fall, stand up to more, and send out their hands when they are
+/// attacked.
 class MillsMoreIncomeAbility final : public Ability {
   Placeholders GetPlaceholders() const override;
   std::string UnknownTierText() const override { return "Error: Unknown tier."; }

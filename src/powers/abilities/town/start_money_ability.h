@@ -4,7 +4,7 @@
 
 namespace bk {
 
-/// The level starts with more money. Later each won night pays more too.
+/// The level starts with more money. At higher tiers each won night pays more too.
 class StartMoneyAbility final : public Ability {
   Placeholders GetPlaceholders() const override;
   void OnFirstFrame() override;
