@@ -11,6 +11,10 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 unset DISPLAY WAYLAND_DISPLAY
 export UBSAN_OPTIONS=print_stacktrace=1
+# Left alone, the graphics driver would keep the tests' shaders in the home folder.
+MESA_SHADER_CACHE_DIR=$(mktemp -d)
+export MESA_SHADER_CACHE_DIR
+trap 'rm -rf "$MESA_SHADER_CACHE_DIR"' EXIT
 
 step() { printf '\n== %s (at %d s)\n' "$1" "$SECONDS"; }
 
