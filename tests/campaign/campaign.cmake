@@ -38,3 +38,6 @@ foreach(level IN LISTS levels)
   endif()
   bk_add_campaign_test(level ${level})
 endforeach()
+
+add_test(NAME campaign.traps COMMAND ${CMAKE_CURRENT_LIST_DIR}/traps.sh $<TARGET_FILE:validate_content>)
+set_tests_properties(campaign.traps PROPERTIES LABELS campaign TIMEOUT 900)

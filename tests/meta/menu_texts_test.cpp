@@ -2,7 +2,6 @@
 
 #include "engine/scene/world.h"
 #include "engine/text/localization.h"
-#include "engine/ui/text.h"
 #include "menu_fixture.h"
 #include "meta/entry/level_completed_popup_ui.h"
 #include "meta/gear/gear_popup_ui.h"
@@ -24,9 +23,7 @@ class MenuTextsTest : public MenuFixture, public testing::WithParamInterface<con
 
   void ExpectAllToFit() {
     RunFor(0.05);
-    for (const Text* text : Sight::Texts()) {
-      EXPECT_FALSE(text->Overflows()) << text->GetEntity().Path() << ": " << text->GetText();
-    }
+    EXPECT_THAT(Sight::OverflowingTexts(), testing::IsEmpty());
   }
 };
 

@@ -67,7 +67,7 @@ TEST_F(OnlineMenuTest, TheHighestRankIsInViewWithAFullBarWhateverTheServiceSends
   EXPECT_EQ(Says("RankBar"), R"("Crystal" "Legend" "1200/1000")");
   EXPECT_EQ(Sight::Find("RankBar")->Get<OnlineRankBarUI>().Fill(), 1);
   EXPECT_THAT(Says("Countdown"), HasSubstr("Season ends: 999d"));
-  for (const Text* text : Sight::Texts()) EXPECT_FALSE(text->Overflows()) << text->GetEntity().Path();
+  EXPECT_THAT(Sight::OverflowingTexts(), testing::IsEmpty());
   EXPECT_EQ(Sight::Find("NamePlate/Username")->Get<Text>().Layout().lines.at(0).letters.at(0).code, U'<');
 
   Tap("OnlineMenuPopup/Close");

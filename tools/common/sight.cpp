@@ -110,6 +110,14 @@ std::vector<Text*> Sight::Texts() {
   return texts;
 }
 
+std::vector<std::string> Sight::OverflowingTexts() {
+  std::vector<std::string> found;
+  for (const Text* text : Texts()) {
+    if (text->Overflows()) found.push_back(text->GetEntity().Path() + " \"" + text->GetText() + '"');
+  }
+  return found;
+}
+
 std::string Sight::Read(Entity& entity) {
   std::string said;
   for (const Text* text : entity.FindAllInChildren<Text>(Hidden::Skip)) {

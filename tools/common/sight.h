@@ -28,6 +28,8 @@ class Sight {
   static std::vector<Control*> ReachableControls();
 
   static std::vector<Text*> Texts();
+  /// Those that don't fit their boxes: the path of each, and what it says.
+  static std::vector<std::string> OverflowingTexts();
   /// The shown texts at or below it, each in quotes.
   static std::string Read(Entity& entity);
 };

@@ -48,10 +48,7 @@ const Command kScreenshot("screenshot NAME", "Draws the screen, and checks that 
                             const auto file = play.ShotsFolder() / (words.Next() + ".png");
                             if (!play.Game().SaveScreenshot(file)) throw PlayFailure("can't write " + file.string());
                             std::string overflowing;
-                            for (const Text* text : Sight::Texts()) {
-                              if (text->Overflows())
-                                overflowing += fmt::format("\n  {} \"{}\"", text->GetEntity().Path(), text->GetText());
-                            }
+                            for (const std::string& text : Sight::OverflowingTexts()) overflowing += "\n  " + text;
                             if (!overflowing.empty()) throw PlayFailure("these texts overflow:" + overflowing);
                           });
 
