@@ -18,7 +18,7 @@ namespace {
 /// He leaves the fray below the one share of his health, and returns above the other.
 constexpr float kHurt = 0.4F;
 constexpr float kRested = 0.75F;
-/// He doesn't ride out to enemies that are farther than this from every building.
+/// Unless he is hunting, he doesn't ride out to enemies that are farther than this from every building.
 constexpr float kOutskirts = 8;
 /// More than this many around him, and he takes to the bow.
 constexpr int kMob = 6;
@@ -76,7 +76,7 @@ Vec2 Rider::React() {
 
   const std::vector<Enemy*> seen = EnemiesOnScreen();
   std::vector<Enemy*> targets;
-  std::ranges::copy_if(seen, back_inserter(targets), IsNearTown);
+  std::ranges::copy_if(seen, back_inserter(targets), [this](Enemy* enemy) { return IsHunting() || IsNearTown(enemy); });
   if (targets.empty()) return Patrol();
   const auto urgency = [&](const Enemy* enemy) {
     return Distance(enemy->Position(), hall) + Distance(enemy->Position(), _hero.Position()) / 2;
@@ -110,7 +110,8 @@ Vec2 Rider::Patrol() {
   for (const Threat& threat : _threats) {
     if (elapsed < ArrivalOf(threat) + kWaitSeconds) return RideTo(threat.front, 1.5F);
   }
-  const Vec2 way = RideTo(_threats[_patrolled % _threats.size()].front, 3);
+  const Threat& next = _threats[_patrolled % _threats.size()];
+  const Vec2 way = RideTo(IsHunting() && !next.flies ? next.route.front() : next.front, 3);
   if (way == Vec2(0)) ++_patrolled;
   return way;
 }

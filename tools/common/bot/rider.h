@@ -24,6 +24,8 @@ class Rider {
   Vec2 Engage(const Enemy& target, const std::vector<Enemy*>& seen);
   /// With nobody to fight: the front of each group as it arrives, and then a round of the town for stragglers.
   Vec2 Patrol();
+  /// A round has found nobody, so he follows each road out: catapults can trade blows with fresh troops for ever.
+  bool IsHunting() const { return _patrolled >= _threats.size(); }
   Vec2 RideTo(Vec2 place, float near) const;
   Vec2 BackAwayFrom(Vec2 danger) const;
 
