@@ -4,6 +4,7 @@
 #include "bench/gauges.h"
 #include "bench/measures.h"
 #include "common/horde.h"
+#include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
 
 namespace bk {
@@ -52,7 +53,7 @@ double CompareWithFloor(const HeadlessGame::Options& options, int units) {
       present / kTurns, fighting / kTurns, after.deaths - before.deaths, after.fallenBuildings - before.fallenBuildings,
       steps.Mean() * 1000, floorSteps.Mean() * 1000);
   Report(fmt::format("step_vs_floor_{}", units), steps.Mean() / floorSteps.Mean());
-  return steps.Quantile(0.99) / steps.Quantile(0.5);
+  return steps.SlowestOverMedian();
 }
 
 }  // namespace
@@ -72,7 +73,6 @@ void MeasureFrame(const HeadlessGame::Options& options) {
   Timings frames;
   Renderer& renderer = Renderer::Instance();
   int drawCalls = 0;
-  double heap = 0;
   for (int turn = 0; turn < kTurns / 2; ++turn) {
     for (int i = 0; i < kStepsPerTurn; ++i) steps.Take([&] { horde.Step(); });
     for (int i = 0; i < kStepsPerTurn; ++i) {
@@ -80,6 +80,22 @@ void MeasureFrame(const HeadlessGame::Options& options) {
       frames.Take([&] { renderer.BuildFrame(); });
       drawCalls = std::max(drawCalls, renderer.Statistics().drawCalls);
     }
+  }
+
+  fmt::print(stderr, "# {} triangles built in {:.3f} ms\n", renderer.Statistics().triangles, frames.Mean() * 1000);
+  Report("draw_calls", drawCalls);
+  Report("draw_cpu_vs_step", frames.Mean() / steps.Mean());
+}
+
+void MeasureMemory(const HeadlessGame::Options& options) {
+  HeadlessGame game(options);
+  Horde horde(game, 500);
+  Renderer& renderer = Renderer::Instance();
+  double heap = 0;
+  for (int i = 0; i < kWarmUpSteps + kTurns * kStepsPerTurn; ++i) {
+    horde.Step();
+    renderer.BuildFrame();
+    Audio::TakeCapture();
     heap = std::max(heap, HeapMegabytes());
   }
 
@@ -89,10 +105,7 @@ void MeasureFrame(const HeadlessGame::Options& options) {
     game.Draw();
   }
   const double textures = static_cast<double>(renderer.Statistics().textureBytes) / kMegabyte;
-  fmt::print(stderr, "# {} triangles built in {:.3f} ms; heap {:.0f} MB, textures {:.0f} MB\n",
-             renderer.Statistics().triangles, frames.Mean() * 1000, heap, textures);
-  Report("draw_calls", drawCalls);
-  Report("draw_cpu_vs_step", frames.Mean() / steps.Mean());
+  fmt::print(stderr, "# heap {:.0f} MB, textures {:.0f} MB\n", heap, textures);
   Report("memory_mb", heap + textures);
 }
 

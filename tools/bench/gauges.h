@@ -9,6 +9,8 @@ inline constexpr double kMegabyte = 1024 * 1024;
 
 /// The processor time that this thread has had since it began. It leaves out whatever else the machine is busy with.
 double ThreadSeconds();
+/// The time on the wall since this process began, rounded up to the system's tick.
+double ProcessAgeSeconds();
 /// What the allocator has handed out and not got back.
 double HeapMegabytes();
 
@@ -23,8 +25,8 @@ class Timings {
   }
 
   double Mean() const;
-  /// The time that this share of them stay within.
-  double Quantile(double share) const;
+  /// The mean of the slowest hundredth of them, over their median.
+  double SlowestOverMedian() const;
 
  private:
   std::vector<double> _seconds;

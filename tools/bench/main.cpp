@@ -16,10 +16,17 @@
 namespace bk {
 namespace {
 
-using Measure = void (*)(const HeadlessGame::Options&);
+struct Measure {
+  void (*take)(const HeadlessGame::Options&);
+  /// Sounds take memory and time to load, but the mixing that a captured one adds to each step isn't the game's work.
+  AudioOutput audio;
+};
 
-const std::vector<std::pair<std::string, Measure>> kMeasures{
-    {"steps", MeasureSteps}, {"frame", MeasureFrame}, {"boot", MeasureBoot}, {"growth", MeasureGrowth}};
+const std::vector<std::pair<std::string, Measure>> kMeasures{{"steps", {MeasureSteps, AudioOutput::Silent}},
+                                                             {"frame", {MeasureFrame, AudioOutput::Silent}},
+                                                             {"memory", {MeasureMemory, AudioOutput::Capture}},
+                                                             {"boot", {MeasureBoot, AudioOutput::Capture}},
+                                                             {"growth", {MeasureGrowth, AudioOutput::Capture}}};
 
 /// A game that logs an error isn't the one that was to be measured.
 bool RunHere(const std::string& name) {
@@ -28,7 +35,7 @@ bool RunHere(const std::string& name) {
   const LogListener listener([&sound](LogLevel level, std::string_view) { sound &= level != LogLevel::Error; });
   const TemporaryFolder folder;
   for (const auto& [each, measure] : kMeasures) {
-    if (each == name) measure({.platform = {.dataDirectory = folder.Path()}});
+    if (each == name) measure.take({.platform = {.dataDirectory = folder.Path()}, .audio = measure.audio});
   }
   return sound;
 }

@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <stdexcept>
 
 #include "bench/gauges.h"
@@ -5,6 +7,7 @@
 #include "core/boot/bootstrapper_menu.h"
 #include "core/save/save_manager.h"
 #include "core/state/game_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "level/building/build_spot.h"
@@ -38,6 +41,7 @@ void Watch(HeadlessGame& game, int seconds) {
   for (int i = 0; i < seconds; ++i) {
     game.RunFor(1);
     Renderer::Instance().BuildFrame();
+    Audio::TakeCapture();
   }
 }
 
@@ -68,7 +72,8 @@ void MeasureBoot(const HeadlessGame::Options& options) {
   game.Draw();
   AwaitMainMenu(game);
   game.Draw();
-  Report("boot_vs_min_load", ThreadSeconds() / kBootSceneSeconds);
+  glFinish();
+  Report("boot_vs_min_load", ProcessAgeSeconds() / kBootSceneSeconds);
 }
 
 void MeasureGrowth(const HeadlessGame::Options& options) {
