@@ -11,7 +11,8 @@
 namespace bk {
 namespace {
 
-constexpr int kMostAttempts = 10;
+/// Only ends a hopeless run: it is the replays on average that count.
+constexpr int kMostAttempts = 20;
 constexpr int kMostReplaysPerLevel = 2;
 
 bot::LevelReport PlayAndSpend(Play& play, bot::Driver& driver, const ChapterLevelData& level) {
