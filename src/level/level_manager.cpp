@@ -159,7 +159,8 @@ int LevelManager::NightPay() const {
   const bool isGoldRush =
       game.IsTesting() ? _testData.IsGoldRush() : As<GoldRushLevelData>(game.SelectedLevel) != nullptr;
   if (isGoldRush) return EntryForLevel(_goldRushWaveMoneys, nightsWon);
-  return _isTutorial ? 0 : nightsWon + _nightPayBonus;
+  // The first night pays 3, and each after it one more.
+  return _isTutorial ? 0 : nightsWon + 2;
 }
 
 void LevelManager::BringHeroHome() {

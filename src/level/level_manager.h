@@ -108,8 +108,6 @@ class LevelManager final : public Component, public Singleton<LevelManager> {
   void HandDayToPlayer();
 
   int _money = 0;
-  /// A night pays its number plus this, except in the gold rush and the tutorial.
-  int _nightPayBonus = 2;
   std::vector<int> _goldRushWaveMoneys;
   std::vector<int> _waveIndexesToDrawPerks;
   Template<ParticleSystem> _poisonParticleSystemPrefab;
@@ -127,8 +125,8 @@ class LevelManager final : public Component, public Singleton<LevelManager> {
   std::vector<Ref<Building>> _spawnedBuildings;
   std::vector<Ref<BloodTrial>> _spawnedBloodTrials;
 
-  AUTHORED(LevelManager, Component, _money, _nightPayBonus, _goldRushWaveMoneys, _waveIndexesToDrawPerks,
-           _poisonParticleSystemPrefab, _heroHomeOffset, _testData)
+  AUTHORED(LevelManager, Component, _money, _goldRushWaveMoneys, _waveIndexesToDrawPerks, _poisonParticleSystemPrefab,
+           _heroHomeOffset, _testData)
 };
 
 }  // namespace bk
