@@ -38,12 +38,16 @@ LevelReport PlayLevel(Driver& driver, const std::string& shunned) {
       driver, [&] { SpendDay(driver, shunned); }, [&] { return Fight(driver); });
 }
 
-LevelReport NeglectLevel(Driver& driver, Vec2 way) {
-  const auto buildHall = [&driver] {
+LevelReport NeglectLevel(Driver& driver, Vec2 way, int daysBuilt) {
+  const auto build = [&driver, daysBuilt] {
     const LevelManager& level = LevelManager::Instance();
-    if (!level.SpawnedTownHall()) Buy(driver, level.TownHallBuildSpot(), 0);
+    if (WaveManager::Instance().CurrentWaveIndex() < daysBuilt) {
+      SpendDay(driver);
+    } else if (!level.SpawnedTownHall()) {
+      Buy(driver, level.TownHallBuildSpot(), 0);
+    }
   };
-  return PlayToTheEnd(driver, buildHall, [&] { return RideOutNight(driver, [way] { return way; }); });
+  return PlayToTheEnd(driver, build, [&] { return RideOutNight(driver, [way] { return way; }); });
 }
 
 }  // namespace bk::bot

@@ -19,7 +19,8 @@ struct LevelReport {
 
 /// As well as the bot can, but without the `shunned` kind of building.
 LevelReport PlayLevel(Driver& driver, const std::string& shunned = "");
-/// Builds only the town hall, and holds the joystick one way, or not at all.
-LevelReport NeglectLevel(Driver& driver, Vec2 way);
+/// Builds only the town hall, or spends the first `daysBuilt` days as the bot does, and holds the joystick one way, or
+/// not at all.
+LevelReport NeglectLevel(Driver& driver, Vec2 way, int daysBuilt = 0);
 
 }  // namespace bk::bot

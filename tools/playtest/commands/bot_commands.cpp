@@ -70,8 +70,13 @@ const Command kMenu("bot-menu", "The bot goes to the map, and spends what it has
                       bot::SpendEarnings(driver);
                     }));
 
-const Command kStandStill("stand-still", "Builds only the town hall and starts night after night, to the level's end.",
-                          WithBot([](Driver& driver, Words&) { Print(bot::NeglectLevel(driver, Vec2(0))); }));
+const Command kStandStill("stand-still [after DAYS]",
+                          "Builds only the town hall, or spends DAYS days as the bot does, and starts night after "
+                          "night, to the level's end, never touching the joystick.",
+                          WithBot([](Driver& driver, Words& words) {
+                            const int daysBuilt = words.Take("after") ? words.Integer() : 0;
+                            Print(bot::NeglectLevel(driver, Vec2(0), daysBuilt));
+                          }));
 
 const Command kDesert("desert", "Like stand-still, but rides off northwards each night.",
                       WithBot([](Driver& driver, Words&) { bot::NeglectLevel(driver, Vec2(-0.6F, 0.8F)); }));
