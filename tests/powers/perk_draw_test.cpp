@@ -159,6 +159,8 @@ TEST_F(PerkDrawTest, AResumedLevelKeepsItsCardsAndItsChoices) {
   ASSERT_THAT(second, SizeIs(3));
   ResumeLevel();
   EXPECT_EQ(Drawn(), second);
+  AwaitCards();
+  EXPECT_FALSE(LevelManagerUI::Instance().StartWaveButton().IsActive()) << "the rebuilt town hall brought it";
   Pick(3);
   EXPECT_THAT(Taken(), ElementsAre(first[0], second[2]));
   EXPECT_TRUE(Sight::Reach(LevelManagerUI::Instance().StartWaveButton()));
