@@ -76,6 +76,10 @@ class PerkDrawTest : public LevelFixture {
     StartNight();
     WinNight();
   }
+  /// Once its button has settled.
+  bool CanStartNight() {
+    return RunUntil([] { return Sight::Reach(LevelManagerUI::Instance().StartWaveButton()).has_value(); }, 1);
+  }
 };
 
 TEST_F(PerkDrawTest, DrawsComeOnTheirNightsAndNeverRepeatAPerk) {
@@ -159,9 +163,11 @@ TEST_F(PerkDrawTest, AResumedLevelKeepsItsCardsAndItsChoices) {
   ASSERT_THAT(second, SizeIs(3));
   ResumeLevel();
   EXPECT_EQ(Drawn(), second);
+  AwaitCards();
+  EXPECT_FALSE(LevelManagerUI::Instance().StartWaveButton().IsActive()) << "the rebuilt town hall brought it";
   Pick(3);
   EXPECT_THAT(Taken(), ElementsAre(first[0], second[2]));
-  EXPECT_TRUE(Sight::Reach(LevelManagerUI::Instance().StartWaveButton()));
+  EXPECT_TRUE(CanStartNight());
 }
 
 TEST_F(PerkDrawTest, AFullHandTakesAllOfTheNextDrawOnly) {
@@ -215,7 +221,7 @@ TEST_F(PerkDrawTest, AThinPoolShowsWhatIsLeftAndAnEmptyOneIsSkipped) {
   SetWeights({0, 0, 1});
   PlayNight();
   EXPECT_FALSE(Sight::Find("PerkDraw"));
-  EXPECT_TRUE(Sight::Reach(LevelManagerUI::Instance().StartWaveButton()));
+  EXPECT_TRUE(CanStartNight());
 
   // The last draw, so the two perks that act on later ones are out, and nothing is left to redraw for.
   SetWeights({1, 0, 0});
