@@ -1,4 +1,5 @@
 #include "combat/effects/fade_sprite_renderer.h"
+#include "combat/health/target_type.h"
 #include "combat/projectiles/projectile_shooter.h"
 #include "engine/scene/world.h"
 #include "support/dummy.h"
@@ -33,13 +34,21 @@ class ProjectileTest : public LevelFixture, public Object {
     return shot;
   }
 
-  ProjectileShooter& Shooter() {
-    Entity& shooter = SpawnYaml(R"(
-      TargetFinder: {targetLayerMask: Enemy, baseSearchRadius: 6}
-      Damage: {baseDamage: 1}
-      ProjectileShooter: {baseAttackInterval: 1.5, projectilePrefab: projectiles/arrow, projectileSpawnPoint: .})");
+  /// Fires a shot of 1 every 1.5 s, at the nearest within 6.
+  static ProjectileShooter& Shooter(const std::string& projectile = "projectiles/arrow") {
+    Entity& shooter = SpawnYaml(fmt::format(R"(
+      TargetFinder: {{targetLayerMask: Enemy, baseSearchRadius: 6}}
+      Damage: {{baseDamage: 1}}
+      ProjectileShooter: {{baseAttackInterval: 1.5, projectilePrefab: {}, projectileSpawnPoint: .}})",
+                                            projectile));
     shooter.SetPosition(kRange);
     return shooter.Get<ProjectileShooter>();
+  }
+
+  static std::vector<float> Healths(const std::vector<HealthSystem*>& row) {
+    std::vector<float> healths;
+    for (const HealthSystem* health : row) healths.push_back(health->CurrentHealth());
+    return healths;
   }
 
   /// How many were hurt, for each `OnTargetsDamaged`.
@@ -92,9 +101,20 @@ TEST_F(ProjectileTest, APiercingOneHurtsEachOnceAndFliesTenUnitsOn) {
   const std::vector row{&Target(1), &Target(3), &Target(12.5F), &Target(14)};
   Fire(*row[1], "dontDestroyWhenHitEnemy: true");
   RunFor(2);
-  EXPECT_THAT(
-      (std::vector{row[0]->CurrentHealth(), row[1]->CurrentHealth(), row[2]->CurrentHealth(), row[3]->CurrentHealth()}),
-      ElementsAre(90, 90, 90, 100));
+  EXPECT_THAT(Healths(row), ElementsAre(90, 90, 90, 100));
+}
+
+TEST_F(ProjectileTest, ABallistaBoltSkewersAllInItsLineAndSticksInTheGroundTenUnitsBeyondItsTarget) {
+  HealthSystem& large = SpawnDummy({.at = kRange + Vec2(3, 0), .types = "Large"});
+  const std::vector row{&Target(1.5F), &large, &Target(12.5F), &Target(14)};
+  Shooter("projectiles/ballista-bolt").GetTargetFinder().SetPriorityTargetTypes({TargetType::Type::Large});
+  RunFor(1.2);
+
+  EXPECT_THAT(Healths(row), ElementsAre(99, 99, 99, 100));
+  const auto tails = World::FindAll<FadeSpriteRenderer>();
+  ASSERT_EQ(tails.size(), 1);
+  // Where its head went in, half a unit ahead of its middle.
+  EXPECT_LT(Distance(tails[0]->Position(), large.AimPoint() + Vec2(10.5F, 0)), 0.01);
 }
 
 TEST_F(ProjectileTest, KeepsTheNumbersThatItWasFiredWith) {

@@ -3,6 +3,7 @@
 #include "core/utilities/my_utilities.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "level/hud/level_manager_ui.h"
 #include "support/level_fixture.h"
@@ -62,6 +63,33 @@ TEST_F(HudTest, TheBuildingMenuClosesOnATouchOutsideAndStandsInForTheStartButton
   hands.Drag(outside, outside + Vec2(80, 0), 5);
   EXPECT_FALSE(Shown("BuildingMenu"));
   EXPECT_TRUE(Shown("StartWave"));
+}
+
+TEST_F(HudTest, AThumbStillTappingTheSpecialAttackAsTheNightEndsDoesNotStartTheNext) {
+  const struct {
+    bool doubleSpeed;
+    double frame;
+  } cases[] = {{false, 1.0 / 60}, {true, 1.0 / 60}, {false, 0.1}, {true, 0.1}};
+  for (const auto& [doubleSpeed, frame] : cases) {
+    SCOPED_TRACE(testing::Message() << (doubleSpeed ? "double speed, " : "") << std::lround(1 / frame) << " fps");
+    StartLevel();
+    if (doubleSpeed) Tap("DoubleSpeed");
+    StartNight();
+    const Rect special = Bounds("SpecialAttack");
+    const Vec2 thumb(special.Center().x, special.min.y + special.Size().y / 4);
+    Hands hasty([this, frame] { Frames(1, frame); });
+    const int framesApart = static_cast<int>(std::lround(0.3 / frame));
+
+    Kill(World::FindFirst<Enemy>()->Get<HealthSystem>());
+    for (double since = 0; since <= 4; since += 0.3) {
+      hasty.Tap(thumb);
+      Frames(framesApart - 2, frame);
+    }
+    EXPECT_FALSE(Waves().WaveInProgress());
+    EXPECT_EQ(Waves().CurrentWaveIndex(), 1);
+    Tap("StartWave");
+    EXPECT_TRUE(Waves().WaveInProgress()) << "a tap after a moment's rest";
+  }
 }
 
 TEST_F(HudTest, PauseKeepsDoubleSpeedAndLeavingGivesUpTheSession) {

@@ -76,6 +76,10 @@ class PerkDrawTest : public LevelFixture {
     StartNight();
     WinNight();
   }
+  /// Once its button has settled.
+  bool CanStartNight() {
+    return RunUntil([] { return Sight::Reach(LevelManagerUI::Instance().StartWaveButton()).has_value(); }, 1);
+  }
 };
 
 TEST_F(PerkDrawTest, DrawsComeOnTheirNightsAndNeverRepeatAPerk) {
@@ -159,9 +163,11 @@ TEST_F(PerkDrawTest, AResumedLevelKeepsItsCardsAndItsChoices) {
   ASSERT_THAT(second, SizeIs(3));
   ResumeLevel();
   EXPECT_EQ(Drawn(), second);
+  AwaitCards();
+  EXPECT_FALSE(LevelManagerUI::Instance().StartWaveButton().IsActive()) << "the rebuilt town hall brought it";
   Pick(3);
   EXPECT_THAT(Taken(), ElementsAre(first[0], second[2]));
-  EXPECT_TRUE(Sight::Reach(LevelManagerUI::Instance().StartWaveButton()));
+  EXPECT_TRUE(CanStartNight());
 }
 
 TEST_F(PerkDrawTest, AFullHandTakesAllOfTheNextDrawOnly) {
@@ -181,13 +187,41 @@ TEST_F(PerkDrawTest, AFullHandTakesAllOfTheNextDrawOnly) {
   EXPECT_THAT(Taken(), SizeIs(5));
 }
 
+TEST_F(PerkDrawTest, ALevelWithOneDrawDealsTheRememberedOneWithoutTheDrawPerks) {
+  // Fine and epic have one card each besides the remembered ones, and legendary plenty for a refill of the wrong kind.
+  Stock({3, 3, 9}, {"get-all-next-perks", "no-fine-perks"});
+  const struct {
+    Names remembered;
+    Names shown;
+  } cases[] = {
+      {{"epic-0", "perks/get-all-next-perks", "epic-1"}, {"epic-0", "epic-1", "epic-2"}},
+      {{"perks/no-fine-perks", "fine-0", "fine-2"}, {"fine-0", "fine-2", "fine-1"}},
+      {{"perks/no-fine-perks", "perks/get-all-next-perks", "fine-1"}, {"fine-1", "fine-0", "fine-2"}},
+  };
+  // The refills are drawn, so a few rounds give a card dealt twice its chances to show.
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& [remembered, shown] : cases) {
+      SCOPED_TRACE(fmt::format("{}", fmt::join(remembered, ", ")));
+      Game().FirstDrawPerkDatas.clear();
+      Rig(remembered);
+      StartLevel({.drawNights = {0}});
+      const Names dealt = Drawn();
+      ASSERT_THAT(dealt, testing::UnorderedElementsAreArray(shown));
+
+      // Leaving at that draw keeps the cards that were on show for the next level, refills and all.
+      StartLevel({.drawNights = {0, 1}});
+      EXPECT_EQ(Drawn(), dealt);
+    }
+  }
+}
+
 TEST_F(PerkDrawTest, AThinPoolShowsWhatIsLeftAndAnEmptyOneIsSkipped) {
   Stock({2, 0, 0}, {"no-fine-perks", "get-all-next-perks"});
   StartLevel({.nights = std::vector<std::string>(4, "Z: marcher"), .drawNights = {1, 2}});
   SetWeights({0, 0, 1});
   PlayNight();
   EXPECT_FALSE(Sight::Find("PerkDraw"));
-  EXPECT_TRUE(Sight::Reach(LevelManagerUI::Instance().StartWaveButton()));
+  EXPECT_TRUE(CanStartNight());
 
   // The last draw, so the two perks that act on later ones are out, and nothing is left to redraw for.
   SetWeights({1, 0, 0});

@@ -102,23 +102,20 @@ void Enemy::Attack() {
 
 HealthSystem* Enemy::FindTarget() const {
   HealthSystem* target = Unit::FindTarget();
-  // Paths lead through walls. One that passes over what is nearest for a favourite would push against a wall for ever.
+  // Paths lead through walls. One that passes over what is nearest for a favourite would push against a wall for ever,
+  // so it breaks the wall in its way; never one that it has already got past.
   if (target && Agent() && !GetTargetFinder().PriorityTargetTypes().empty() && !IsInRange(*target)) {
-    if (HealthSystem* wall = FindWallInRange()) return wall;
+    if (HealthSystem* wall = WallBetween(target->Position()); wall && IsInRange(*wall)) return wall;
   }
   return target;
 }
 
-HealthSystem* Enemy::FindWallInRange() const {
-  std::vector<HealthSystem*> walls = GetTargetFinder().GetValidTargets(AttackRange());
-  std::erase_if(walls, [](const HealthSystem* health) { return !IsWall(*health); });
-  return GetTargetFinder().GetNearestTarget(walls);
+HealthSystem* Enemy::WallBetween(Vec2 point) const {
+  const std::optional<LineHit> hit = Physics::LineCast(Position(), point, LayerMask::Named("Building"));
+  return hit && IsWall(*hit->collider) ? hit->collider->Find<HealthSystem>() : nullptr;
 }
 
-bool Enemy::IsWallBetween(Vec2 point) const {
-  const std::optional<LineHit> hit = Physics::LineCast(Position(), point, LayerMask::Named("Building"));
-  return hit && IsWall(*hit->collider);
-}
+bool Enemy::IsWallBetween(Vec2 point) const { return WallBetween(point) != nullptr; }
 
 void Enemy::Freeze(float seconds) {
   _frozenTimeRemaining = std::max(_frozenTimeRemaining, 0.0F) + seconds;

@@ -44,7 +44,8 @@ class Enemy : public Unit {
 
  private:
   void Thaw();
-  HealthSystem* FindWallInRange() const;
+  /// The first building on the line to the point, if that is a wall.
+  HealthSystem* WallBetween(Vec2 point) const;
 
   State _currentState = State::MoveToTownHall;
   float _frozenTimeRemaining = 0;

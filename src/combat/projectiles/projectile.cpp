@@ -10,7 +10,7 @@
 namespace bk {
 namespace {
 
-/// How far beyond its target a power's piercing projectile flies.
+/// How far beyond its target a piercing projectile flies.
 constexpr float kPiercingOvershoot = 10;
 
 }  // namespace
@@ -25,9 +25,6 @@ void Projectile::Setup(HealthSystem& target, LayerMask targetLayers, const Damag
 void Projectile::Setup(HealthSystem& target, LayerMask targetLayers, float baseDamage, Entity* attacker) {
   GetDamage().SetBaseDamage(baseDamage);
   Aim(target, targetLayers, attacker);
-  if (_dontDestroyWhenHitEnemy) {
-    _lastKnownTargetPosition += Normalized(_lastKnownTargetPosition - Position()) * kPiercingOvershoot;
-  }
 }
 
 void Projectile::Aim(HealthSystem& target, LayerMask targetLayers, Entity* attacker) {
@@ -35,6 +32,10 @@ void Projectile::Aim(HealthSystem& target, LayerMask targetLayers, Entity* attac
   _targetLayerMask = targetLayers;
   _attacker = attacker;
   _lastKnownTargetPosition = target.AimPoint();
+  // Whatever stands behind the target is in the way too.
+  if (_dontDestroyWhenHitEnemy) {
+    _lastKnownTargetPosition += Normalized(_lastKnownTargetPosition - Position()) * kPiercingOvershoot;
+  }
   Get<Collider>().SetSensedLayers(_dontDestroyWhenHitEnemy ? targetLayers
                                                            : LayerMask::Only(target.HitCollider().Layer()));
   FaceAimPoint();

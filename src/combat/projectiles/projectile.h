@@ -22,9 +22,9 @@ class Projectile final : public Component {
   /// For a hit that took health, and for every explosion, even one that hurt nobody.
   Event<const TargetsDamagedEventArgs&> OnTargetsDamaged;
 
-  /// Call one `Setup` right after spawning.
+  /// Call one `Setup` right after spawning. A piercing one aims well beyond the target.
   void Setup(HealthSystem& target, LayerMask targetLayers, const Damage& source, Entity* attacker);
-  /// Keeps its own multiplier, modifiers and critical values. A piercing one aims well beyond the target.
+  /// Keeps its own multiplier, modifiers and critical values.
   void Setup(HealthSystem& target, LayerMask targetLayers, float baseDamage, Entity* attacker);
 
   Damage& GetDamage() const { return Get<Damage>(); }

@@ -58,7 +58,10 @@ REGISTER_TYPE(LevelManagerUI, OnClickStartWave, OnClickSwitchWeapon, OnClickDoub
 
 void LevelManagerUI::OnFirstFrame() {
   LevelManager& level = LevelManager::Instance();
-  level.TownHallBuildSpot().OnBuildingBuilt.SubscribeOnce(this, [this] { OfferStartWave(true); });
+  // A resumed level rebuilds its hall behind the cards of a dawn, and the choice brings the button then.
+  level.TownHallBuildSpot().OnBuildingBuilt.SubscribeOnce(this, [this] {
+    if (PerkManager::Instance().CurrentDrawnPerkDatas().empty()) OfferStartWave(true);
+  });
   level.OnMoneyChanged.Subscribe(this, &LevelManagerUI::ShowMoney);
   level.OnIncomeChanged.Subscribe(this, &LevelManagerUI::ShowMoney);
   WaveManager::Instance().OnWaveWon.Subscribe(this, [this] {

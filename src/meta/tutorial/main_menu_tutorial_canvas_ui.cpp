@@ -1,13 +1,15 @@
 #include "meta/tutorial/main_menu_tutorial_canvas_ui.h"
 
+#include <algorithm>
+
 #include "core/state/game_manager.h"
-#include "core/utilities/lists.h"
 #include "core/widgets/currency_container_ui.h"
 #include "engine/content/register.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/gear/gear_button_ui.h"
 #include "meta/gear/gear_popup_ui.h"
+#include "meta/shop/loot_box_container_ui.h"
 #include "meta/shop/shop_menu_canvas_ui.h"
 
 namespace bk {
@@ -21,7 +23,10 @@ MainMenuTutorialCanvasUI* MainMenuTutorialCanvasUI::Running() {
 
 void MainMenuTutorialCanvasUI::OnFirstFrame() {
   const GameManager& game = GameManager::Instance();
-  _isTutorial = game.WonChapterLevelFirstTime && game.ChapterReachedIndex() == 0 && game.LevelReachedIndex() == 1;
+  // A restart before the next level, such as a change of language, finds the flag still set. Once the chest has been
+  // opened, the tutorial is behind the player.
+  _isTutorial = game.WonChapterLevelFirstTime && game.ChapterReachedIndex() == 0 && game.LevelReachedIndex() == 1 &&
+                HasItsChestToOpen();
   if (!_isTutorial) return;
   _darkBackgroundImage->Show();
   RunAfter(_introDelay, [this] {
@@ -51,14 +56,25 @@ Sequence MainMenuTutorialCanvasUI::ShowBuyBronzeChestButtonStep() {
   // The shop can only be scrolled once it has been laid out, and shouldn't be seen to jump.
   _shopMenuCanvasUI->GetCanvasGroup().SetAlpha(0);
   co_await EndOfFrame();
-  _shopMenuCanvasUI->OnClickGoToSection(_chestSectionIndex);
   _shopMenuCanvasUI->GetCanvasGroup().SetAlpha(1);
+  // Without its key the chest would cost amber, which is the player's to spend.
+  if (!HasItsChestToOpen()) {
+    End();
+    co_return;
+  }
+  _shopMenuCanvasUI->OnClickGoToSection(_chestSectionIndex);
   SpawnRectTransformToHighlight(_buyBronzeChestButton, DarkImage()).AddListener(this, [this] {
     _darkBackgroundImage->Hide();
-    // A change of language runs the tutorial again, with its key already spent.
-    const bool bought = IndexOf(GameManager::Instance().OwnedGear(), _gearInstance) >= 0;
-    if (!bought) End();
   });
+}
+
+bool MainMenuTutorialCanvasUI::HasItsChestToOpen() const {
+  const LootBoxData& chest = _buyBronzeChestButton.control->FindInParents<LootBoxContainerUI>()->GetLootBoxData();
+  const auto isItsItem = [this](const std::shared_ptr<GearInstance>& owned) {
+    return &owned->GetGearData() == &_gearInstance->GetGearData() &&
+           owned->CurrentTier() == _gearInstance->CurrentTier();
+  };
+  return chest.CanAffordKeyPrice() && std::ranges::none_of(GameManager::Instance().OwnedGear(), isItsItem);
 }
 
 void MainMenuTutorialCanvasUI::ShowShopBackButtonStep() {

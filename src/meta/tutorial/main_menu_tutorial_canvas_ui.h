@@ -50,6 +50,8 @@ class MainMenuTutorialCanvasUI final : public Component, public Singleton<MainMe
   Sequence ShowGearInstanceButtonStep(Ref<GearButtonUI> button);
   Sequence ShowEquipGearButtonStep();
   void End();
+  /// Its chest is still to be opened with the key that the level paid, and its item isn't owned yet.
+  bool HasItsChestToOpen() const;
 
   /// Shows a copy of the control, which does all that the control does and then goes.
   Button& SpawnRectTransformToHighlight(const Highlight& highlight, Entity& darkImage);

@@ -24,6 +24,11 @@ void RemoveOne(std::vector<Ref<PerkData>>& list, const PerkData* data) {
   if (const int index = IndexOf(list, data); index >= 0) list.erase(list.begin() + index);
 }
 
+/// A perk that only acts on the draws after it, which a level's last draw has none of.
+void RemoveDrawPerks(std::vector<Ref<PerkData>>& list) {
+  std::erase_if(list, [](const PerkData* data) { return As<DrawPerk>(&*data->Prefab()) != nullptr; });
+}
+
 }  // namespace
 
 REGISTER_TYPE(PerkManager, OnClickUpgradeRedraw)
@@ -99,10 +104,21 @@ void PerkManager::DrawFresh(bool upgradeRedraw) {
     DrawFrom(DrawRarityIndex());
     if (isFirstDraw) firstDraw = _currentDrawnPerkDatas;
   } else {
-    _drawnRarityIndex = firstDraw.front()->RarityIndex();
-    _currentDrawnPerkDatas = firstDraw;
+    DealRemembered(firstDraw);
+    // What was shown is what the next level shows, so leaving this one doesn't draw its refills again.
+    firstDraw = _currentDrawnPerkDatas;
   }
 }
+
+void PerkManager::DealRemembered(const std::vector<Ref<PerkData>>& firstDraw) {
+  _drawnRarityIndex = firstDraw.front()->RarityIndex();
+  _currentDrawnPerkDatas = firstDraw;
+  if (!IsLastDraw()) return;
+  RemoveDrawPerks(_currentDrawnPerkDatas);
+  FillFrom(_drawnRarityIndex, CountOf(firstDraw));
+}
+
+bool PerkManager::IsLastDraw() const { return _playerSelectedPerksAmount + 1 == CountOf(DrawNights()); }
 
 int PerkManager::DrawRarityIndex() const {
   float total = 0;
@@ -119,16 +135,19 @@ int PerkManager::DrawRarityIndex() const {
 std::vector<Ref<PerkData>> PerkManager::Candidates(int rarityIndex) const {
   std::vector<Ref<PerkData>> candidates = _rarities.at(rarityIndex).PerkDatas();
   for (const Perk* taken : _spawnedPerks) RemoveOne(candidates, &taken->GetPerkData());
-  if (_playerSelectedPerksAmount + 1 == CountOf(DrawNights())) {
-    std::erase_if(candidates, [](const PerkData* data) { return As<DrawPerk>(&*data->Prefab()) != nullptr; });
-  }
+  if (IsLastDraw()) RemoveDrawPerks(candidates);
   return candidates;
 }
 
 void PerkManager::DrawFrom(int rarityIndex) {
   _drawnRarityIndex = rarityIndex;
+  FillFrom(rarityIndex, kCardsPerDraw);
+}
+
+void PerkManager::FillFrom(int rarityIndex, int cards) {
   std::vector<Ref<PerkData>> candidates = Candidates(rarityIndex);
-  while (CountOf(_currentDrawnPerkDatas) < kCardsPerDraw && !candidates.empty()) {
+  for (const PerkData* dealt : _currentDrawnPerkDatas) RemoveOne(candidates, dealt);
+  while (CountOf(_currentDrawnPerkDatas) < cards && !candidates.empty()) {
     RemoveOne(candidates, _currentDrawnPerkDatas.emplace_back(Random::Pick(candidates)));
   }
 }

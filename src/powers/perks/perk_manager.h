@@ -64,8 +64,13 @@ class PerkManager final : public Component, public Singleton<PerkManager> {
   int DrawRarityIndex() const;
   /// The rarity's pool, less what is taken and what would come too late to matter.
   std::vector<Ref<PerkData>> Candidates(int rarityIndex) const;
+  bool IsLastDraw() const;
   void DrawFresh(bool upgradeRedraw);
+  /// A first draw remembered from another level, less what this level's last draw can't offer, refilled in kind.
+  void DealRemembered(const std::vector<Ref<PerkData>>& firstDraw);
   void DrawFrom(int rarityIndex);
+  /// Deals from the rarity until the draw holds so many cards or the rarity has none left to give.
+  void FillFrom(int rarityIndex, int cards);
   bool CanUpgradeRedraw() const;
   Perk& Take(PerkData& data);
   void Report(const Perk& chosen) const;

@@ -8,6 +8,9 @@ namespace {
 using State = Enemy::State;
 using EnemyTest = SkirmishFixture;
 
+/// What a raider would rather break than anything else.
+constexpr const char* kShop = "layer: Building\nTargetType: {types: [Building, EconomicBuilding]}";
+
 class EveryMarchingKind : public SkirmishFixture, public testing::WithParamInterface<const char*> {};
 
 // Whatever its class and its clips, a kind whose hit frame, reach or finder is wrong never gets this far.
@@ -135,12 +138,26 @@ TEST_F(EnemyTest, AnArcherPassesALoneHeroButNotOneInCompany) {
 
 TEST_F(EnemyTest, BreaksAWallThatKeepsItFromItsFavourite) {
   HealthSystem& wall = Barricade(-2);
-  HealthSystem& house = Post({-5, 0}, "layer: Building\nTargetType: {types: [Building, EconomicBuilding]}");
+  HealthSystem& house = Post({-5, 0}, kShop);
   Foe("raider");
   ASSERT_TRUE(RunUntil([&] { return !wall.IsFull(); }));
   Kill(wall);
   wall.GetEntity().Hide();
   EXPECT_TRUE(RunUntil([&] { return !house.IsFull(); }));
+}
+
+TEST_F(EnemyTest, BreaksTheWallAheadButNeverTurnsBackOnOneItHasPassed) {
+  const HealthSystem& behind = Barricade(0);
+  HealthSystem& ahead = Barricade(-2);
+  const HealthSystem& shop = Post({-5, 0}, kShop);
+  // Both walls are within its reach, and the one behind it is the nearer.
+  const Enemy& raider = Foe("raider", {-0.9F, 0}, kRooted);
+  ASSERT_TRUE(RunUntil([&] { return !ahead.IsFull(); }, 3));
+  Kill(ahead);
+  ahead.GetEntity().Hide();
+  RunFor(1);
+  EXPECT_EQ(raider.CurrentTarget(), &shop);
+  EXPECT_TRUE(behind.IsFull());
 }
 
 TEST_F(EnemyTest, AFlyerCrossesWalls) {
