@@ -29,9 +29,8 @@ else()
   foreach(level 2-6 3-6 4-6)
     bk_add_campaign_test(unarmed ${level})
   endforeach()
-  # The first chapter's later levels must already be played to the end.
+  # Even early on, a town that stops building after four days falls.
   foreach(level 1-2 1-3)
-    set(reached ${level})
     bk_add_campaign_test(lapsed ${level})
   endforeach()
 endif()
