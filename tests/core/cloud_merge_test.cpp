@@ -89,6 +89,26 @@ TEST_F(CloudMergeTest, ThePopupRestartsEvenAPausedGameIntoTheAdoptedSave) {
   EXPECT_FALSE(Saves().IsSaveBlocked);
 }
 
+TEST_F(CloudMergeTest, AnAdoptedCopyFromALaterVersionKeepsWhatThisOneDoesNotKnow) {
+  BootDevice("phone", R"({"TotalPlaytime":"10:00:00","Currencies":[{"Name":"coin","Amount":1,"Spent":3}],)"
+                      R"("Pets":[{"Name":"owl"}]})");
+  SignIn();
+  BootDevice("tablet", SaveOf(9, 2));
+  SignIn();
+  // A season's rewards, which come as the copy is adopted.
+  const CurrencyAmount reward(CurrencyType::Coin, 5);
+  Saves().PayAndSave({&reward, 1});
+  EXPECT_THAT(ReadSave(), Optional(HasSubstr(R"("Amount":6,"Spent":3})")));
+
+  Game().OnClickLoadCloudSave();
+  PassBootScene();
+  SaveAndUpload();
+  for (const auto& copy : {ReadSave(), Cloud()}) {
+    EXPECT_THAT(copy, Optional(HasSubstr(R"({"Name":"coin","Amount":6,"Spent":3})")));
+    EXPECT_THAT(copy, Optional(HasSubstr(R"("Pets":[{"Name":"owl"}]})")));
+  }
+}
+
 TEST_F(CloudMergeTest, TheCloudIsUntouchedUntilASignInWhichLaterStartsRepeatSilently) {
   BootDevice("phone", SaveOf(1, 5));
   SaveAndUpload();

@@ -10,6 +10,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* kAside = "BrightkeepSaveRelease.unreadable";
 
@@ -32,7 +33,34 @@ class MainSaveTest : public GameFixture {
     }
     return fmt::format("[{}]", fmt::join(chapters, ","));
   }
+
+  /// As a later version could write them: a chapter and a level more, a sixth trial, and keys unknown here.
+  static std::string LaterChaptersJson() {
+    std::vector<std::string> chapters;
+    for (const auto& chapter : Game().ReleasedChapters()) {
+      const std::vector<std::string> levels(
+          chapter->Levels().size() + 1, R"({"CompletedBloodTrials":[true,false,false,false,false,true],"Stars":2})");
+      chapters.push_back(fmt::format(R"({{"Levels":[{}],"Map":"isles"}})", fmt::join(levels, ",")));
+    }
+    chapters.emplace_back(R"({"Levels":[{"CompletedBloodTrials":[true,true,true,true,true,true]}],"Map":"sky"})");
+    return fmt::format("[{}]", fmt::join(chapters, ","));
+  }
+  /// A record of gear that this version doesn't have.
+  static std::string LaterGearJson() {
+    return fmt::format(R"({{"GearDataName":"sky-lance","GearDataIndex":{},"IsEquipped":true,"CurrentTier":9,)"
+                       R"("Runes":[{{"Kind":"fire"}}]}})",
+                       CountOf(Game().GearDataDB()));
+  }
 };
+
+std::string Replaced(std::string text, std::initializer_list<std::pair<std::string, std::string>> changes) {
+  for (const auto& [from, to] : changes) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) ADD_FAILURE() << from << " isn't in the text";
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  }
+  return text;
+}
 
 TEST_F(MainSaveTest, AHandWrittenSaveLoadsAndIsWrittenBackTheSame) {
   BootToEmptyScene();
@@ -76,6 +104,75 @@ TEST_F(MainSaveTest, AHandWrittenSaveLoadsAndIsWrittenBackTheSame) {
   Saves().Save();
   EXPECT_EQ(ReadSave(), json);
   EXPECT_FALSE(ReadSave(kAside));
+}
+
+TEST_F(MainSaveTest, ASaveOfALaterVersionKeepsAllThatThisOneDoesNotKnow) {
+  BootToEmptyScene();
+  const std::string gear =
+      R"({"GearDataName":"flame-blade","GearDataIndex":1,"IsEquipped":true,"CurrentTier":4,"Locked":true},)"
+      R"({"GearDataName":"bow","GearDataIndex":5,"IsEquipped":true,"CurrentTier":2},)"
+      R"({"GearDataName":"hawk-ring","GearDataIndex":10,"IsEquipped":true,"CurrentTier":1,"Gems":[1,2]},)"
+      R"({"GearDataName":"straw-doll","GearDataIndex":15,"IsEquipped":true,"CurrentTier":6},)"
+      R"({"GearDataName":"pony","GearDataIndex":18,"IsEquipped":true,"CurrentTier":1},)"
+      R"({"GearDataName":"alchemist","GearDataIndex":29,"IsEquipped":true,"CurrentTier":3})";
+  const std::string goldRush = R"("LevelReachedIndex":1,"IsPlayed":true,"LastPlayTime":"2026-03-10T00:00:00+00:00")";
+  const std::string later =
+      R"({"TotalPlaytime":"05:00:00","ChapterReachedIndex":4,"LevelReachedIndex":2,)"
+      R"("LevelReachedHighestWaveCompleted":3,"Chapters":)" +
+      LaterChaptersJson() + R"(,"OwnedGear":[)" + LaterGearJson() + "," + gear +
+      R"(],"Currencies":[{"Name":"coin","Amount":5000,"Spent":12},{"Name":"amber","Amount":20},)"
+      R"({"Name":"bronze-key","Amount":3},{"Name":"silver-key","Amount":2},{"Name":"gold-key","Amount":1},)"
+      R"({"Name":"shard","Amount":0},{"Name":"star-dust","Amount":7}],"TownUpgrades":[)"
+      R"({"Name":"melee-troops","CurrentLevel":2},{"Name":"ranged-troops","CurrentLevel":1},)"
+      R"({"Name":"towers","CurrentLevel":5},{"Name":"town-hall","CurrentLevel":1},{"Name":"walls","CurrentLevel":3},)"
+      R"({"Name":"economy","CurrentLevel":1},{"Name":"harbour","CurrentLevel":2}],"LootBoxes":[)"
+      R"({"IsClaimed":true,"AdWatched":false,"LastClaimTime":"2026-03-10T14:05:09+00:00","OpensLeftUntilPityDrop":4},)"
+      R"({"IsClaimed":false,"AdWatched":false,"LastClaimTime":"0001-01-01T00:00:00+00:00","OpensLeftUntilPityDrop":7},)"
+      R"({"IsClaimed":false,"AdWatched":false,"LastClaimTime":"0001-01-01T00:00:00+00:00","OpensLeftUntilPityDrop":1},)"
+      R"({"IsClaimed":true,"AdWatched":true,"LastClaimTime":"2026-03-10T14:05:09+00:00","OpensLeftUntilPityDrop":2}],)"
+      R"("TimedFreeCurrencies":[{"IsClaimed":true,"AdWatched":true,"LastClaimTime":"2026-01-02T03:04:05+00:00"},)"
+      R"({"IsClaimed":false,"AdWatched":false,"LastClaimTime":"0001-01-01T00:00:00+00:00"},)"
+      R"({"IsClaimed":true,"AdWatched":false,"LastClaimTime":"2026-01-02T03:04:05+00:00","Doubled":true}],)"
+      R"("PlayerTrainingHealth":{"Level":4,"Boost":1},"PlayerTrainingMeleeDamage":{"Level":3},)"
+      R"("PlayerTrainingRangedDamage":{"Level":2},"GoldRush":{"Season":3,)" +
+      goldRush + R"(},"PlayerTrainingSpeed":{"Level":6},"Pets":[{"Name":"owl","Level":2}]})";
+  WriteSave(later);
+  Saves().LoadLocalSave();
+  EXPECT_EQ(Game().OwnedGear().size(), 6U);
+
+  // Training a level, as the hero screen does.
+  PlayerTrainingStatData& health = Game().PlayerTrainingHealth();
+  const int coins = 5000 - health.GetUpgradePrice();
+  Game().Coins().SetAmount(coins);
+  health.SetLevel(5);
+  Saves().Save();
+
+  // What this version knows comes first, as it is now; the rest follows, as it was.
+  EXPECT_EQ(ReadSave(), Replaced(later, {
+                                            {"05:00:00", FormatTimeSpan(Saved().totalPlaytime)},
+                                            {LaterGearJson() + ",", ""},
+                                            {gear, gear + "," + LaterGearJson()},
+                                            {R"("Amount":5000)", fmt::format(R"("Amount":{})", coins)},
+                                            {R"("Level":4)", R"("Level":5)"},
+                                            {R"({"Season":3,)" + goldRush, "{" + goldRush + R"(,"Season":3)"},
+                                        }));
+  EXPECT_FALSE(ReadSave(kAside)) << "nothing had to give";
+}
+
+TEST_F(MainSaveTest, WhatALaterVersionAddedToAnItemStaysWithItAsGearComesAndGoes) {
+  BootToEmptyScene();
+  WriteSave(R"({"OwnedGear":[{"GearDataName":"sword","GearDataIndex":0,"Nickname":"Rusty"},)" + LaterGearJson() +
+            R"(,{"GearDataName":"flame-blade","GearDataIndex":1,"IsEquipped":true,"Nickname":"Keen"}]})");
+  Saves().LoadLocalSave();
+  std::erase(Game().OwnedGear(), Game().OwnedGear().front());
+  Own("ice-axe", 2);
+  Saves().Save();
+  const std::string saved = ReadSave().value();
+  EXPECT_THAT(saved, HasSubstr(R"({"GearDataName":"flame-blade","GearDataIndex":1,"IsEquipped":true,"CurrentTier":1,)"
+                               R"("Nickname":"Keen"})"));
+  EXPECT_THAT(saved, Not(HasSubstr("Rusty")));
+  EXPECT_THAT(saved, HasSubstr(R"({"GearDataName":"ice-axe","GearDataIndex":3,"IsEquipped":false,"CurrentTier":2},)" +
+                               LaterGearJson() + "]"));
 }
 
 TEST_F(MainSaveTest, ABrokenSaveIsSetAsideWholeAndNoneOfItIsApplied) {

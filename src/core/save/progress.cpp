@@ -16,12 +16,19 @@ void ForEachPair(const Assets& assets, Records& records, Visit visit) {
   for (std::size_t i = 0; i < std::min(assets.size(), records.size()); ++i) visit(*assets[i], records[i]);
 }
 
+bool IsKnown(const GameManager& game, const GearSaveData& gear) {
+  return HasIndex(game.GearDataDB(), gear.gearDataIndex);
+}
+
+/// An item whose kind the gear database lacks can't be named in a save.
+bool CanBeSaved(const GearInstance& gear) { return gear.GetGearData().GetGearDataIndex() >= 0; }
+
 std::vector<GearSaveData> CaptureGear(const GameManager& game) {
   std::vector<GearSaveData> records;
   for (const auto& gear : game.OwnedGear()) {
     const GearData& kind = gear->GetGearData();
-    if (const int index = kind.GetGearDataIndex(); index >= 0) {
-      records.push_back({kind.AssetName(), index, game.IsGearEquipped(*gear), gear->CurrentTier()});
+    if (CanBeSaved(*gear)) {
+      records.push_back({kind.AssetName(), kind.GetGearDataIndex(), game.IsGearEquipped(*gear), gear->CurrentTier()});
     } else {
       Log::Error("Gear data {} does not exist in GameManager", kind.AssetName());
     }
@@ -29,14 +36,21 @@ std::vector<GearSaveData> CaptureGear(const GameManager& game) {
   return records;
 }
 
-void ApplyGear(GameManager& game, const std::vector<GearSaveData>& records) {
+AppliedGear ApplyGear(GameManager& game, const std::vector<GearSaveData>& records) {
   game.ClearGear();
+  AppliedGear applied;
   for (const GearSaveData& saved : records) {
-    const auto gear = std::make_shared<GearInstance>(*game.GearDataDB().at(saved.gearDataIndex), saved.currentTier);
+    if (!IsKnown(game, saved)) {
+      applied.emplace_back();
+      continue;
+    }
+    const auto gear = std::make_shared<GearInstance>(*game.GearDataDB()[saved.gearDataIndex], saved.currentTier);
     game.OwnedGear().push_back(gear);
+    applied.push_back(gear);
     if (saved.isEquipped) game.EquipGear(gear);
   }
   game.TryEquipDefaultGear();
+  return applied;
 }
 
 }  // namespace
@@ -87,10 +101,10 @@ bool FitToContent(SaveData& data) {
   fit(data.levelReachedHighestWaveCompleted, 0);
   fit(data.goldRush.levelReachedIndex, 0, CountOf(game.GetGoldRushData().GoldRushLevels()));
 
-  const auto isUnknown = [&game](const GearSaveData& gear) { return !HasIndex(game.GearDataDB(), gear.gearDataIndex); };
-  if (std::erase_if(data.ownedGear, isUnknown) > 0) intact = false;
-  for (GearSaveData& gear : data.ownedGear) fit(gear.currentTier, 1, CountOf(game.TierDatas()));
-  for (CurrencySaveData& currency : data.currencies) fit(currency.amount, 0);
+  for (GearSaveData& gear : data.ownedGear) {
+    if (IsKnown(game, gear)) fit(gear.currentTier, 1, CountOf(game.TierDatas()));
+  }
+  ForEachPair(game.Currencies(), data.currencies, [&fit](auto& /*currency*/, auto& saved) { fit(saved.amount, 0); });
   ForEachPair(game.TownUpgradeDataDB(), data.townUpgrades,
               [&fit](auto& upgrade, auto& saved) { fit(saved.currentLevel, 1, upgrade.GetMaxLevel()); });
   fit(data.playerTrainingHealth.level, 1, game.PlayerTrainingHealth().GetMaxLevel());
@@ -99,7 +113,7 @@ bool FitToContent(SaveData& data) {
   return intact;
 }
 
-void ApplyProgress(const SaveData& data) {
+AppliedGear ApplyProgress(const SaveData& data) {
   GameManager& game = GameManager::Instance();
   game.LoadedTotalPlayTime = data.totalPlaytime;
   game.SetChapterReachedIndex(data.chapterReachedIndex);
@@ -110,7 +124,7 @@ void ApplyProgress(const SaveData& data) {
     ForEachPair(chapter.Levels(), savedChapter.levels,
                 [](auto& level, auto& saved) { level.CompletedBloodTrials() = saved.completedBloodTrials; });
   });
-  ApplyGear(game, data.ownedGear);
+  AppliedGear applied = ApplyGear(game, data.ownedGear);
   ForEachPair(game.Currencies(), data.currencies,
               [](auto& currency, auto& saved) { currency.SetAmount(saved.amount); });
   ForEachPair(game.TownUpgradeDataDB(), data.townUpgrades,
@@ -125,6 +139,18 @@ void ApplyProgress(const SaveData& data) {
   game.PlayerTrainingMeleeDamage().SetLevel(data.playerTrainingMeleeDamage.level);
   game.PlayerTrainingRangedDamage().SetLevel(data.playerTrainingRangedDamage.level);
   game.GetGoldRushData().Populate(data.goldRush);
+  return applied;
+}
+
+std::vector<int> GearLineage(const AppliedGear& applied) {
+  std::vector<int> lineage;
+  for (const auto& gear : GameManager::Instance().OwnedGear()) {
+    if (CanBeSaved(*gear)) lineage.push_back(IndexOf(applied, gear));
+  }
+  for (int i = 0; i < CountOf(applied); ++i) {
+    if (!applied[i]) lineage.push_back(i);
+  }
+  return lineage;
 }
 
 }  // namespace bk

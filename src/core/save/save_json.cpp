@@ -9,7 +9,8 @@
 namespace bk {
 namespace {
 
-using Json = nlohmann::json;
+// Ordered, so that keys which this version doesn't know are written back in their own order.
+using Json = nlohmann::ordered_json;
 
 // Each record's keys, in the order that they are written. Reader and writer both go by these.
 
@@ -124,31 +125,56 @@ void ForEachKey(Record& record, Visit visit) {
              kKeys<std::remove_const_t<Record>>);
 }
 
-// Writing.
+// Writing. `previous` is the same record in the document that this one replaces, or null. What it holds that this
+// version doesn't read is written back after the rest, as it was: unknown keys and entries past the end of a list.
 
-std::string Written(bool value) { return value ? "true" : "false"; }
-std::string Written(int value) { return std::to_string(value); }
-std::string Written(const std::string& value) { return Json(value).dump(); }
-std::string Written(TimeSpan value) { return Written(FormatTimeSpan(value)); }
-std::string Written(DateTime value) { return Written(FormatIsoDate(value)); }
+const Json kNoPrevious;
+
+const Json& Member(const Json& previous, const char* name) {
+  if (!previous.is_object()) return kNoPrevious;
+  const auto found = previous.find(name);
+  return found == previous.end() ? kNoPrevious : *found;
+}
+
+const Json& Entry(const Json& previous, std::size_t index) {
+  return previous.is_array() && index < previous.size() ? previous[index] : kNoPrevious;
+}
+
+template <class Record>
+bool IsKey(std::string_view name) {
+  return std::apply([name](const auto&... key) { return ((key.name == name) || ...); }, kKeys<Record>);
+}
+
+std::string Written(bool value, const Json& /*previous*/) { return value ? "true" : "false"; }
+std::string Written(int value, const Json& /*previous*/) { return std::to_string(value); }
+std::string Written(const std::string& value, const Json& /*previous*/) { return Json(value).dump(); }
+std::string Written(TimeSpan value, const Json& previous) { return Written(FormatTimeSpan(value), previous); }
+std::string Written(DateTime value, const Json& previous) { return Written(FormatIsoDate(value), previous); }
 
 /// The shortest form that reads back exactly, and always with a point.
-std::string Written(float value) {
+std::string Written(float value, const Json& /*previous*/) {
   std::array<char, 64> buffer{};
   std::string text(buffer.begin(), std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed).ptr);
   return text.find('.') == std::string::npos ? text + ".0" : text;
 }
 
 template <class T>
-std::string Written(const T& value) {
+std::string Written(const T& value, const Json& previous) {
   std::vector<std::string> parts;
   if constexpr (std::ranges::range<T>) {
-    for (const auto& item : value) parts.push_back(Written(item));
+    std::size_t index = 0;
+    for (const auto& item : value) parts.push_back(Written(item, Entry(previous, index++)));
+    for (; index < (previous.is_array() ? previous.size() : 0); ++index) parts.push_back(previous[index].dump());
     return fmt::format("[{}]", fmt::join(parts, ","));
   } else {
-    ForEachKey(value, [&parts](const char* name, const auto& field) {
-      parts.push_back(fmt::format("\"{}\":{}", name, Written(field)));
+    ForEachKey(value, [&](const char* name, const auto& field) {
+      parts.push_back(fmt::format("\"{}\":{}", name, Written(field, Member(previous, name))));
     });
+    if (previous.is_object()) {
+      for (const auto& [name, kept] : previous.items()) {
+        if (!IsKey<T>(name)) parts.push_back(fmt::format("{}:{}", Json(name).dump(), kept.dump()));
+      }
+    }
     return fmt::format("{{{}}}", fmt::join(parts, ","));
   }
 }
@@ -217,9 +243,20 @@ std::optional<Document> Parse(std::string_view text) {
 
 }  // namespace
 
-std::string ToJson(const SaveData& data) { return Written(data); }
+std::string ToJson(const SaveData& data, const PreviousSave& previous) {
+  Json document = Json::parse(previous.json, nullptr, false);
+  if (!document.is_object()) return Written(data, kNoPrevious);
+  if (previous.gearRecords) {
+    const Json records = Member(document, "OwnedGear");
+    Json& inOrder = document["OwnedGear"] = Json::array();
+    for (const int position : *previous.gearRecords) {
+      inOrder.push_back(position < 0 ? kNoPrevious : Entry(records, static_cast<std::size_t>(position)));
+    }
+  }
+  return Written(data, document);
+}
 
-std::string ToJson(const LevelSessionSaveData& data) { return Written(data); }
+std::string ToJson(const LevelSessionSaveData& data) { return Written(data, kNoPrevious); }
 
 std::optional<SaveData> ParseSaveData(std::string_view json) { return Parse<SaveData>(json); }
 

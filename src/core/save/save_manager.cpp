@@ -42,7 +42,8 @@ void SaveManager::PayAndSave(std::span<const CurrencyAmount> rewards) {
 
 void SaveManager::AddToSaveFile(std::span<const CurrencyAmount> rewards) {
   if (rewards.empty()) return;
-  std::optional<SaveData> data = ParseSaveData(_saveFile.Read());
+  const std::string text = _saveFile.Read();
+  std::optional<SaveData> data = ParseSaveData(text);
   if (!data) return;
   for (const CurrencyAmount& reward : rewards) {
     // A currency that the file doesn't list keeps its amount through the restart.
@@ -51,19 +52,21 @@ void SaveManager::AddToSaveFile(std::span<const CurrencyAmount> rewards) {
     int& amount = data->currencies[index].amount;
     amount = SaturatingSum(amount, reward.Amount());
   }
-  _saveFile.Replace(ToJson(*data));
+  _saveFile.Replace(ToJson(*data, {.json = text}));
 }
 
 std::string SaveManager::GetSaveJson() const {
   const TimeSpan playTime = GameManager::Instance().LoadedTotalPlayTime + SpanOfSeconds(Time::RealNow() - _loadedAt);
-  return ToJson(CaptureProgress(playTime));
+  return ToJson(CaptureProgress(playTime), {.json = _loadedJson, .gearRecords = GearLineage(_loadedGear)});
 }
 
 void SaveManager::LoadLocalSave() {
+  _loadedJson.clear();
+  _loadedGear.clear();
   if (!_saveFile.Exists()) {
     Log::Info("Cannot load file at {}. File does not exist", _saveFile.Path().string());
-  } else if (auto data = ParseSaveData(_saveFile.Read())) {
-    PopulateData(std::move(*data));
+  } else if (std::string json = _saveFile.Read(); auto data = ParseSaveData(json)) {
+    PopulateData(std::move(*data), std::move(json));
   } else {
     Log::Error("SaveData is null, cannot populate data");
     _saveFile.Preserve();
@@ -71,14 +74,15 @@ void SaveManager::LoadLocalSave() {
   OnLoadFinished.Raise();
 }
 
-void SaveManager::PopulateData(SaveData data) {
+void SaveManager::PopulateData(SaveData data, std::string json) {
   if (!FitToContent(data)) {
     Log::Warning("The save holds values out of range; keeping a copy of it as it is");
     _saveFile.Preserve();
   }
   // Equipping gear asks for a save, which would be of a half-loaded game.
   const bool wasBlocked = std::exchange(IsSaveBlocked, true);
-  ApplyProgress(data);
+  _loadedGear = ApplyProgress(data);
+  _loadedJson = std::move(json);
   IsSaveBlocked = wasBlocked;
   _loadedAt = Time::RealNow();
 }

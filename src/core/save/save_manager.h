@@ -7,6 +7,7 @@
 
 #include "core/currency/currency_amount.h"
 #include "core/save/level_session_save_data.h"
+#include "core/save/progress.h"
 #include "core/save/save_data.h"
 #include "core/save/save_file.h"
 #include "engine/base/event.h"
@@ -47,7 +48,7 @@ class SaveManager final : public Component, public Singleton<SaveManager> {
   void OnCreate() override;
 
   std::string GetSaveJson() const;
-  void PopulateData(SaveData data);
+  void PopulateData(SaveData data, std::string json);
   void AdoptCloudSave(const std::string& cloudJson);
   void AddToSaveFile(std::span<const CurrencyAmount> rewards);
   void Upload() const;
@@ -55,6 +56,9 @@ class SaveManager final : public Component, public Singleton<SaveManager> {
   SaveFile _saveFile;
   std::filesystem::path _levelSessionSavePath;
   std::string _saveJson;
+  /// The loaded save, whose keys and list entries that this version doesn't read every save writes back.
+  std::string _loadedJson;
+  AppliedGear _loadedGear;
   /// The real time at which the loaded play time was current.
   double _loadedAt = 0;
   bool _cloudSaveLoaded = false;
