@@ -19,15 +19,23 @@ Rect Sprite::LocalRect() const {
   return {min, min + *_size};
 }
 
-Affine Sprite::Placement() const {
+Affine Sprite::RestingPlacement() const {
   Affine placement = GetEntity().LocalToWorld();
   if (_flipX) placement.x = -placement.x;
   if (_flipY) placement.y = -placement.y;
+  return placement;
+}
+
+Affine Sprite::Placement() const {
+  const Affine placement = RestingPlacement();
   return _poser ? placement * _poser->Pose() : placement;
 }
 
-Rect Sprite::Bounds() const {
-  const Affine placement = Placement();
+Rect Sprite::Bounds() const { return BoundsAt(Placement()); }
+
+Rect Sprite::RestingBounds() const { return BoundsAt(RestingPlacement()); }
+
+Rect Sprite::BoundsAt(const Affine& placement) const {
   const Rect rect = LocalRect();
   return Rect::Around(placement.Point(rect.Center()),
                       glm::abs(placement.x) * rect.Size().x + glm::abs(placement.y) * rect.Size().y);

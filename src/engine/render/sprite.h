@@ -39,13 +39,18 @@ class Sprite final : public Drawable {
 
   /// The upright box around the picture's canvas, in the world.
   Rect Bounds() const;
+  /// The same box without the pose, which stays put while the picture hops, sways or turns.
+  Rect RestingBounds() const;
 
   void Draw(DrawList& list) override;
   bool MayShowIn(const Rect& view) const override;
 
  private:
   Rect LocalRect() const;
+  /// Its object's transform and the flips.
+  Affine RestingPlacement() const;
   Affine Placement() const;
+  Rect BoundsAt(const Affine& placement) const;
   void AddShape(DrawList& list, const Paint& paint) const;
 
   Picture _sprite;

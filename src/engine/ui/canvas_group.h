@@ -11,6 +11,7 @@ class CanvasGroup final : public Widget {
   void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
   bool IsInteractable() const { return _interactable; }
   void SetInteractable(bool interactable) { _interactable = interactable; }
+  void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 
   /// Whether no group at or above the object forbids input.
   static bool AllowInput(const Entity& entity);

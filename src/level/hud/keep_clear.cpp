@@ -1,7 +1,10 @@
 #include "level/hud/keep_clear.h"
 
+#include <optional>
+
 #include "engine/content/register.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 
 namespace bk {
@@ -9,13 +12,36 @@ namespace bk {
 REGISTER_TYPE(KeepClear)
 
 Rect KeepClear::ScreenBounds() const {
-  const Rect drawn = _inset.Shrink(Get<RectTransform>().LocalRect());
+  const Camera& camera = *Camera::Main();
+  const auto* rect = Find<RectTransform>();
+  if (!rect) {
+    const Rect standing = StandingBounds();
+    return {camera.WorldToScreen(standing.min), camera.WorldToScreen(standing.max)};
+  }
+  const Rect drawn = _inset.Shrink(rect->LocalRect());
   const bool onScreenCanvas = FindInParents<Canvas>()->IsScreenSpace();
   const auto toScreen = [&](Vec2 corner) {
     const Vec2 point = GetEntity().LocalToWorld().Point(corner);
-    return onScreenCanvas ? point : Camera::Main()->WorldToScreen(point);
+    return onScreenCanvas ? point : camera.WorldToScreen(point);
   };
   return {toScreen(drawn.min), toScreen(drawn.max)};
+}
+
+Rect KeepClear::StandingBounds() const {
+  std::optional<Rect> bounds;
+  GetEntity().ForEachInTree(
+      [&bounds](const Entity& entity) {
+        const auto* sprite = entity.Find<Sprite>();
+        if (!sprite || !sprite->IsRunning() || sprite->GetSortingLayer() != SortingLayer::Default ||
+            !sprite->GetSprite() || sprite->Alpha() <= 0) {
+          return;
+        }
+        const Rect picture = sprite->RestingBounds();
+        bounds = bounds ? Rect{glm::min(bounds->min, picture.min), glm::max(bounds->max, picture.max)} : picture;
+      },
+      Hidden::Skip);
+  // Until it has a picture, it only holds its place.
+  return bounds.value_or(Rect::Around(Position(), Vec2(0)));
 }
 
 std::vector<Rect> KeepClear::ThoseAhead() const {
@@ -28,6 +54,14 @@ std::vector<Rect> KeepClear::ThoseAhead() const {
     }
   }
   return ahead;
+}
+
+std::vector<Rect> KeepClear::ThoseItWouldCover() const {
+  std::vector<Rect> covered;
+  for (const KeepClear* other : _shown) {
+    if (other->_priority > _priority && other->_priority != Priority::Control) covered.push_back(other->ScreenBounds());
+  }
+  return covered;
 }
 
 }  // namespace bk

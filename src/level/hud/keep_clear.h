@@ -7,19 +7,28 @@
 
 namespace bk {
 
-/// Marks a rectangle, on the HUD or in the world, that pinned markers step aside for.
+/// Marks a rectangle, on the HUD or in the world, that pinned markers step aside for. On an object without a rectangle
+/// it is the box around the pictures that stand there: a building or a unit and what it carries, less its shadow, its
+/// rings and its bars.
 class KeepClear final : public Component {
  public:
-  enum class Priority { WaveMarker, Sign, UnitMarker, Control };
+  /// `World` is for what has a place in the world: signs, buildings and the units that a tap picks.
+  enum class Priority { WaveMarker, World, UnitMarker, Control };
 
   /// In pixels.
   Rect ScreenBounds() const;
   /// The screen bounds of all that is shown with a higher priority, or with the same one and for longer.
   std::vector<Rect> ThoseAhead() const;
+  /// Of those, all that it would hide and take the taps of. The controls are drawn over the markers, and a marker under
+  /// those of its own priority that came before it.
+  std::vector<Rect> ThoseItWouldCover() const;
 
  private:
   void OnEnable() override { _shown.push_back(this); }
   void OnDisable() override { std::erase(_shown, this); }
+
+  /// In the world.
+  Rect StandingBounds() const;
 
   /// Oldest first.
   static inline std::vector<const KeepClear*> _shown;

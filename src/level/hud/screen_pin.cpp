@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/entity.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "level/hud/keep_clear.h"
 
 namespace bk {
@@ -26,7 +27,14 @@ void ScreenPin::PinTo(Vec2 worldPoint) {
   const Vec2 home = confine(Camera::Main()->WorldToScreen(worldPoint));
   GetEntity().SetPosition(home);
 
-  _wantedSidestep = FindSidestep({limits.min - home, limits.max - home});
+  const Rect allowed{limits.min - home, limits.max - home};
+  const KeepClear& keepClear = Get<KeepClear>();
+  std::optional<Vec2> sidestep = FindSidestep(allowed, keepClear.ThoseAhead());
+  // With no room for it, it had better lie under the controls and markers that are drawn over it than over the rest.
+  if (!sidestep) sidestep = FindSidestep(allowed, keepClear.ThoseItWouldCover());
+  _wantedSidestep = sidestep.value_or(Vec2(0));
+  // Hemmed in even so, it lets the taps through to what lies under it.
+  if (auto* group = Find<CanvasGroup>()) group->SetBlocksRaycasts(sidestep.has_value());
   const float stride = _sidestepSpeed * Canvas::ScreenScale() * Time::RealDelta();
   _sidestep = MoveTowards(_sidestep.value_or(_wantedSidestep), _wantedSidestep, stride);
   GetEntity().SetPosition(confine(home + *_sidestep));
@@ -41,18 +49,18 @@ void ScreenPin::BringToFront() {
   GetEntity().SetSiblingIndex(front);
 }
 
-Vec2 ScreenPin::FindSidestep(const Rect& allowed) const {
+std::optional<Vec2> ScreenPin::FindSidestep(const Rect& allowed, std::vector<Rect> others) const {
   const Rect own = Get<KeepClear>().ScreenBounds();
-  const std::vector<Rect> others = Get<KeepClear>().ThoseAhead();
+  const Rect reach{own.min + allowed.min, own.max + allowed.max};
+  std::erase_if(others, [&](const Rect& other) { return !other.Overlaps(reach); });
   const auto isFree = [&](Vec2 step) {
     return std::ranges::none_of(others, std::bind_front(&Rect::Overlaps, Rect{own.min + step, own.max + step}));
   };
-  Vec2 best(0);
-  if (isFree(best)) return best;
+  if (isFree(Vec2(0))) return Vec2(0);
 
-  // The nearest free place lies flush with something on one axis or on both.
+  // The nearest free place lies flush with something, or against the limits, on one axis or on both.
   const auto flushSteps = [&](int axis) {
-    std::vector<float> steps{0};
+    std::vector<float> steps{0, allowed.min[axis], allowed.max[axis]};
     for (const Rect& other : others) {
       for (const float step : {other.max[axis] - own.min[axis] + kGap, other.min[axis] - own.max[axis] - kGap}) {
         if (step >= allowed.min[axis] && step <= allowed.max[axis]) steps.push_back(step);
@@ -61,7 +69,8 @@ Vec2 ScreenPin::FindSidestep(const Rect& allowed) const {
     return steps;
   };
   const std::vector<float> ySteps = flushSteps(1);
-  float leastCost = std::numeric_limits<float>::infinity();
+  std::optional<Vec2> best;
+  float leastCost = kInfinity;
   for (const float x : flushSteps(0)) {
     if (std::abs(x) >= leastCost) continue;
     for (const float y : ySteps) {

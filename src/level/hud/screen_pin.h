@@ -8,8 +8,9 @@
 namespace bk {
 
 /// Holds a marker of a screen canvas over a point of the world, but no nearer to a screen edge than its own size.
-/// Within those limits it steps aside for whatever is ahead of the `KeepClear` on its object, and its pointers show
-/// the way to the place that it stands for.
+/// Within those limits it steps aside for whatever is ahead of the `KeepClear` on its object, or failing that for what
+/// it would cover; hemmed in even so, a `CanvasGroup` beside it lets the taps through. Its pointers show the way to the
+/// place that it stands for.
 class ScreenPin final : public Component {
  public:
   /// To be called once a frame.
@@ -18,8 +19,9 @@ class ScreenPin final : public Component {
   void BringToFront();
 
  private:
-  /// The shortest step that is `allowed` and frees the marker. None if it is free, or hemmed in.
-  Vec2 FindSidestep(const Rect& allowed) const;
+  /// The shortest step that is `allowed` and frees the marker of the `others`: none if it is free, and nothing if it is
+  /// hemmed in.
+  std::optional<Vec2> FindSidestep(const Rect& allowed, std::vector<Rect> others) const;
   void PointAt(Vec2 screenPoint);
 
   /// In canvas units a second.
