@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/troops/player_unit.h"
 #include "core/levels/gold_rush_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -32,7 +33,8 @@ class MarkerRoomTest : public LevelFixture {
     return {camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)};
   }
 
-  /// Each picture that stands for a building or the hero, each sign and the hero's bubble, in pixels.
+  /// Each picture that stands for a building, the hero or a troop that a tap picks, each sign and the hero's bubble, in
+  /// pixels.
   static std::vector<Extent> WhatATapIsFor() {
     std::vector<Extent> extents;
     const auto addPictures = [&](Entity& root, const std::string& what) {
@@ -46,6 +48,9 @@ class MarkerRoomTest : public LevelFixture {
       addPictures(building->GetEntity(), building->GetEntity().Name());
     }
     addPictures(Hero().GetEntity(), "the hero");
+    for (PlayerUnit* troop : World::FindAll<PlayerUnit>()) {
+      if (troop->GetEntity().FindChild("TapArea")) addPictures(troop->GetEntity(), "a troop");
+    }
     for (const Entity* post : Sight::FindAll("Sign/Post")) {
       extents.push_back({"a sign", OnScreen(post->Get<RectTransform>().WorldBounds())});
     }
@@ -116,6 +121,8 @@ TEST_F(MarkerRoomTest, ByDayAMarkerKeepsOffBuildingsSignsAndTheHeroOrLetsTheirTa
         }
         Frames();
       }
+      // The troops go to their posts first.
+      RunFor(5);
       // So many buildings may leave no room on the screen.
       CountMarkersInTheWay(name + " all built");
     }
