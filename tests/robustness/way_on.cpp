@@ -60,7 +60,8 @@ void Fell(HealthSystem& health) { health.TakeDamage(MakeHit(health.MaxHealth() *
 void HeadForTheNight(bot::Driver& driver) {
   const LevelManager& level = LevelManager::Instance();
   if (driver.TryTap("StartWave")) return;
-  if (Sight::Find("Buy")) return driver.DragView({0, 60});
+  // A building menu, open on a spot for sale or on a building, is closed by dragging the view.
+  if (Sight::Find("BuildingMenu")) return driver.DragView({0, 60});
   if (level.IsTutorial()) {
     bot::FollowHint(driver);
   } else if (!level.SpawnedTownHall()) {
