@@ -1,10 +1,17 @@
 # The tests of the label `campaign`: the bot plays every level, each in a test of its own. See docs/balance.md.
 
-# bk_add_campaign_test(<template> <level>), with the template's other @variables@ set.
+# bk_add_campaign_test(<template> <level> [SEEDS <count>]), with the template's other @variables@ set. With SEEDS the
+# play must pass on each of the seeds 1 to count, not only on the first.
 function(bk_add_campaign_test template level)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" SEEDS "")
   set(play ${PROJECT_BINARY_DIR}/campaign/${template}-${level}.play)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${template}.play.in ${play} @ONLY)
-  add_test(NAME campaign.${template}.${level} COMMAND playtest ${play})
+  if(arg_SEEDS)
+    add_test(NAME campaign.${template}.${level}
+             COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/seeds.sh ${arg_SEEDS} $<TARGET_FILE:playtest> ${play})
+  else()
+    add_test(NAME campaign.${template}.${level} COMMAND playtest ${play})
+  endif()
   set_tests_properties(campaign.${template}.${level} PROPERTIES LABELS campaign TIMEOUT 900)
 endfunction()
 
@@ -29,9 +36,10 @@ else()
   foreach(level 2-6 3-6 4-6)
     bk_add_campaign_test(unarmed ${level})
   endforeach()
-  # Even early on, a town that stops building after four days falls.
+  # Even early on, a town that stops building after four days falls. One seed can lose by luck what a third of the
+  # others win, so the play is tried on ten.
   foreach(level 1-2 1-3)
-    bk_add_campaign_test(lapsed ${level})
+    bk_add_campaign_test(lapsed ${level} SEEDS 10)
   endforeach()
 endif()
 
