@@ -1,6 +1,7 @@
 #include "combat/effects/fade_sprite_renderer.h"
 #include "combat/health/target_type.h"
 #include "combat/projectiles/projectile_shooter.h"
+#include "engine/physics/body.h"
 #include "engine/scene/world.h"
 #include "support/dummy.h"
 #include "support/level_fixture.h"
@@ -115,6 +116,32 @@ TEST_F(ProjectileTest, ABallistaBoltSkewersAllInItsLineAndSticksInTheGroundTenUn
   ASSERT_EQ(tails.size(), 1);
   // Where its head went in, half a unit ahead of its middle.
   EXPECT_LT(Distance(tails[0]->Position(), large.AimPoint() + Vec2(10.5F, 0)), 0.01);
+}
+
+TEST_F(ProjectileTest, ABallistaBoltCatchesABeastThatCrossesItsLineOfFire) {
+  // Beasts and walkers, near and far, going up the screen and down it.
+  int shots = 0;
+  int hits = 0;
+  for (const float speed : {2.1F, 1.3F}) {
+    for (const float distance : {3.0F, 4.5F, 6.0F, 7.5F, 9.0F}) {
+      for (const float heading : {1.0F, -1.0F}) {
+        // Out here only a flyer can move freely.
+        HealthSystem& beast =
+            SpawnDummy({.at = kRange + Vec2(distance, 0), .types = "Large", .radius = 0.42F, .layer = "FlyingEnemy"});
+        beast.GetEntity().Add<Body>().SetVelocity({0, heading * speed});
+        Frames(1);
+        auto& bolt =
+            SpawnYaml(fmt::format("{{base: projectiles/ballista-bolt, position: [{}, {}]}}", kRange.x, kRange.y))
+                .Get<Projectile>();
+        bolt.Setup(beast, LayerMask::Named("FlyingEnemy"), 10, nullptr);
+        RunFor(1.5);
+        ++shots;
+        hits += beast.CurrentHealth() < 100;
+        beast.GetEntity().Destroy();
+      }
+    }
+  }
+  EXPECT_EQ(hits, shots);
 }
 
 TEST_F(ProjectileTest, KeepsTheNumbersThatItWasFiredWith) {

@@ -13,6 +13,26 @@ namespace {
 /// How far beyond its target a piercing projectile flies.
 constexpr float kPiercingOvershoot = 10;
 
+/// Where a shot from `from` at `speed` meets a target at `at` that keeps to its `velocity`; where it is now if the shot
+/// can't catch it.
+Vec2 Interception(Vec2 from, float speed, Vec2 at, Vec2 velocity) {
+  const Vec2 ahead = at - from;
+  // |ahead + velocity t| = speed t, as a quadratic in the time t.
+  const float a = Dot(velocity, velocity) - speed * speed;
+  const float b = 2 * Dot(ahead, velocity);
+  const float c = Dot(ahead, ahead);
+  float time = 0;
+  if (std::abs(a) < 1e-6F) {
+    if (b < 0) time = -c / b;
+  } else if (const float discriminant = b * b - 4 * a * c; discriminant >= 0) {
+    const float root = std::sqrt(discriminant);
+    const float sooner = (-b - root) / (2 * a);
+    const float later = (-b + root) / (2 * a);
+    time = sooner > 0 && later > 0 ? std::min(sooner, later) : std::max({sooner, later, 0.0F});
+  }
+  return at + velocity * time;
+}
+
 }  // namespace
 
 REGISTER_TYPE(Projectile)
@@ -31,14 +51,25 @@ void Projectile::Aim(HealthSystem& target, LayerMask targetLayers, Entity* attac
   _currentTarget = target;
   _targetLayerMask = targetLayers;
   _attacker = attacker;
-  _lastKnownTargetPosition = target.AimPoint();
-  // Whatever stands behind the target is in the way too.
-  if (_dontDestroyWhenHitEnemy) {
-    _lastKnownTargetPosition += Normalized(_lastKnownTargetPosition - Position()) * kPiercingOvershoot;
-  }
+  _leadsTarget = _dontDestroyWhenHitEnemy;
+  AimAtTarget();
   Get<Collider>().SetSensedLayers(_dontDestroyWhenHitEnemy ? targetLayers
                                                            : LayerMask::Only(target.HitCollider().Layer()));
   FaceAimPoint();
+}
+
+void Projectile::AimAtTarget() {
+  const HealthSystem& target = *_currentTarget;
+  if (!_leadsTarget) {
+    _lastKnownTargetPosition = target.AimPoint();
+    return;
+  }
+  // One that flies straight on goes where its target will be when it gets there, and whatever stands behind the target
+  // is in the way too.
+  const Body* walker = target.GetEntity().Find<Body>();
+  const Vec2 velocity = walker ? walker->Travel() / Time::kStep : Vec2(0);
+  const Vec2 meeting = Interception(Position(), _moveSpeed, target.AimPoint(), velocity);
+  _lastKnownTargetPosition = meeting + Normalized(meeting - Position()) * kPiercingOvershoot;
 }
 
 void Projectile::FaceAimPoint() {
@@ -54,8 +85,14 @@ void Projectile::OnFirstFrame() {
 }
 
 void Projectile::OnPhysicsStep() {
-  if (_followTarget && _currentTarget) {
-    _lastKnownTargetPosition = _currentTarget->AimPoint();
+  // Leading it again each step, it still meets a target that turns or stops; a dead one, or one that it has gone past,
+  // it lets be, or it would turn back.
+  if (_leadsTarget && (!_currentTarget || !_currentTarget->IsAlive() ||
+                       Dot(_currentTarget->AimPoint() - Position(), _lastKnownTargetPosition - Position()) <= 0)) {
+    _leadsTarget = false;
+  }
+  if (_currentTarget && (_followTarget || _leadsTarget)) {
+    AimAtTarget();
     FaceAimPoint();
   }
   if (Position() == _lastKnownTargetPosition) {
@@ -68,7 +105,10 @@ void Projectile::OnPhysicsStep() {
 
 void Projectile::OnTriggerEnter(Collider& other) {
   if (_dontDestroyWhenHitEnemy) {
-    if (auto* health = other.Find<HealthSystem>()) Strike(*health);
+    if (auto* health = other.Find<HealthSystem>()) {
+      if (health == _currentTarget) _leadsTarget = false;
+      Strike(*health);
+    }
   } else if (_currentTarget && &other == &_currentTarget->HitCollider()) {
     Strike(*_currentTarget);
     GetEntity().Destroy();

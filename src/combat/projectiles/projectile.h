@@ -22,7 +22,7 @@ class Projectile final : public Component {
   /// For a hit that took health, and for every explosion, even one that hurt nobody.
   Event<const TargetsDamagedEventArgs&> OnTargetsDamaged;
 
-  /// Call one `Setup` right after spawning. A piercing one aims well beyond the target.
+  /// Call one `Setup` right after spawning. A piercing one aims well beyond where it will meet its target.
   void Setup(HealthSystem& target, LayerMask targetLayers, const Damage& source, Entity* attacker);
   /// Keeps its own multiplier, modifiers and critical values.
   void Setup(HealthSystem& target, LayerMask targetLayers, float baseDamage, Entity* attacker);
@@ -43,6 +43,7 @@ class Projectile final : public Component {
   void OnTriggerEnter(Collider& other) override;
 
   void Aim(HealthSystem& target, LayerMask targetLayers, Entity* attacker);
+  void AimAtTarget();
   void FaceAimPoint();
   void Strike(HealthSystem& health);
   void Explode();
@@ -64,6 +65,8 @@ class Projectile final : public Component {
   Ref<HealthSystem> _currentTarget;
   LayerMask _targetLayerMask;
   Vec2 _lastKnownTargetPosition{0};
+  /// A piercing one leads its target until it has gone through it, then flies straight on.
+  bool _leadsTarget = false;
 
   AUTHORED(Projectile, Component, _moveSpeed, _followTarget, _dealsAreaDamage, _dontDestroyWhenHitEnemy,
            _explosionPrefab, _hitGroundEffectPrefab, _projectileTailPrefab, _projectileHeadPoint)
