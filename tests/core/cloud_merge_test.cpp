@@ -109,6 +109,31 @@ TEST_F(CloudMergeTest, AnAdoptedCopyFromALaterVersionKeepsWhatThisOneDoesNotKnow
   }
 }
 
+/// Whether a season's rewards come before the cloud's copy is adopted, or after.
+class SeasonPayTest : public CloudMergeTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SeasonPayTest, ARewardPaidAsTheCloudCopyIsAdoptedReachesTheOtherDevice) {
+  BootDevice("phone", SaveOf(10, 1));
+  SignIn();
+  BootDevice("tablet", SaveOf(9, 2));
+  const CurrencyAmount reward(CurrencyType::Coin, 5);
+  const bool paidFirst = GetParam();
+  if (paidFirst) Saves().PayAndSave({&reward, 1});
+  SignIn();
+  if (!paidFirst) Saves().PayAndSave({&reward, 1});
+  Frames(10);
+  EXPECT_EQ(Cloud(), ReadSave());
+
+  BootDevice("phone", {});
+  Frames(10);
+  ASSERT_TRUE(Game().CloudSaveFoundPopup().IsActive());
+  Game().OnClickLoadCloudSave();
+  PassBootScene();
+  EXPECT_EQ(Coins(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SeasonPayTest, testing::Bool());
+
 TEST_F(CloudMergeTest, TheCloudIsUntouchedUntilASignInWhichLaterStartsRepeatSilently) {
   BootDevice("phone", SaveOf(1, 5));
   SaveAndUpload();

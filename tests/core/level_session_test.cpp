@@ -7,21 +7,30 @@ namespace bk {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Lt;
+using testing::SizeIs;
+using testing::StartsWith;
 using Session = LevelSessionSaveData;
 
 class LevelSessionTest : public LevelFixture {
  protected:
   Session Saved() const { return ParseLevelSessionSaveData(ReadSave(SaveManager::kLevelSessionKey).value()).value(); }
+  /// For the kind's spot on the level's map.
   static BuildSpotSaveData Record(const std::string& kind, std::vector<int> options, int nightsSurvived = 0) {
     BuildSpotSaveData spot;
     spot.buildingDataIndex = IndexOf(Game().BuildingDataDB(), &Content::LoadAsset<BuildingData>("buildings/" + kind));
+    spot.index = Spot(kind).Index();
+    spot.positionX = Spot(kind).Position().x;
+    spot.positionY = Spot(kind).Position().y;
     spot.level = CountOf(options);
     spot.selectedBuildOptionIndexes = std::move(options);
     spot.nightsSurvived = nightsSurvived;
     return spot;
   }
+  /// For the level that `StartLevelWithDraws` starts.
   static Session Fitting() {
     Session session;
     session.levelIndex = 1;
@@ -31,6 +40,7 @@ class LevelSessionTest : public LevelFixture {
                           Record("altar", {1}, 1), Record("house", {})};
     return session;
   }
+  void StartLevelWithDraws() { StartLevel({.drawNights = {0, 2}}); }
   void Load(const std::string& json) {
     Game().SetLoadedLevelSession(std::nullopt);
     WriteSave(json, SaveManager::kLevelSessionKey);
@@ -64,6 +74,7 @@ TEST_F(LevelSessionTest, ItFollowsTheDayButNotTheNight) {
 }
 
 TEST_F(LevelSessionTest, OneThatFitsIsLoadedUntilItIsCleared) {
+  StartLevelWithDraws();
   Load(ToJson(Fitting()));
   ASSERT_TRUE(Game().HasLoadedLevelSession());
   EXPECT_EQ(Game().LoadedLevelSession()->waveIndex, 2);
@@ -76,7 +87,26 @@ TEST_F(LevelSessionTest, OneThatFitsIsLoadedUntilItIsCleared) {
   EXPECT_THAT(TakeErrors(), Contains("Load LevelSession: Save Data is null, cannot populate"));
 }
 
+TEST_F(LevelSessionTest, OneThatCannotBeReadIsDiscardedWithAShortLine) {
+  const std::string whole = ToJson(Session());
+  const std::string unreadable[] = {
+      whole.substr(0, whole.size() / 2),
+      R"({"ChapterIndex":0,"Money":99999999999})",
+      R"({"BuildSpots":[{"Level":")" + std::string(1'000'000, '1'),
+  };
+  for (const std::string& bytes : unreadable) {
+    SCOPED_TRACE(bytes.substr(0, 80));
+    Load(bytes);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, Contains(StartsWith("Unreadable level session: ")));
+    EXPECT_THAT(errors, Each(SizeIs(Lt(300))));
+    EXPECT_FALSE(Game().HasLoadedLevelSession());
+    EXPECT_FALSE(ReadSave(SaveManager::kLevelSessionKey)) << "or it would be turned down at every start";
+  }
+}
+
 TEST_F(LevelSessionTest, OneThatDoesNotFitTheContentIsDiscarded) {
+  StartLevelWithDraws();
   const std::pair<const char*, void (*)(Session&)> spoilers[] = {
       {"chapter", [](Session& s) { s.chapterIndex = 99; }},
       {"level is unknown", [](Session& s) { s.levelIndex = -1; }},
@@ -109,7 +139,9 @@ TEST_F(LevelSessionTest, OneThatDoesNotFitTheContentIsDiscarded) {
       {"perk", [](Session& s) { s.currentDrawnPerks = {{.perkDataIndex = -1}}; }},
       {"chosen perks", [](Session& s) { s.playerSelectedPerksAmount = std::numeric_limits<int>::max(); }},
       {"chosen perks", [](Session& s) { s.playerSelectedPerksAmount = 0; }},
-      {"off the map", [](Session& s) { s.buildSpots[1].positionX = 3e38F; }},
+      {"map", [](Session& s) { s.buildSpots[1].positionX = 3e38F; }},
+      {"map", [](Session& s) { s.buildSpots[1].positionX += 3; }},
+      {"map", [](Session& s) { s.buildSpots[4].buildingDataIndex = s.buildSpots[1].buildingDataIndex; }},
       {"blood trial", [](Session& s) { s.selectedBloodTrials = {{.index = 5}}; }},
   };
   for (const auto& [reason, spoil] : spoilers) {

@@ -9,8 +9,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
+using testing::Lt;
 using testing::Not;
+using testing::SizeIs;
 
 constexpr const char* kAside = "BrightkeepSaveRelease.unreadable";
 
@@ -190,11 +193,14 @@ TEST_F(MainSaveTest, ABrokenSaveIsSetAsideWholeAndNoneOfItIsApplied) {
       good + R"("TotalPlaytime":"99999999999.00:00:00"})",
       std::string("\xff\0\xfe", 3),
       std::string(100'000, '['),
+      good + R"("Currencies":[{"Name":")" + std::string(2'000'000, 'c'),
   };
   for (const std::string& bytes : broken) {
     SCOPED_TRACE(bytes.substr(0, 80));
     BootWith(bytes);
-    EXPECT_THAT(TakeErrors(), Contains("SaveData is null, cannot populate data"));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, Contains("SaveData is null, cannot populate data"));
+    EXPECT_THAT(errors, Each(SizeIs(Lt(300)))) << "a line quotes a short excerpt at most";
     EXPECT_FALSE(Game().IsLevelTutorialCompleted());
     Saves().Save();
     EXPECT_EQ(Saved().ownedGear.size(), 6U);

@@ -40,7 +40,8 @@ class MutationTest : public AbuseFixture {
   /// A reader may say that it refuses something. Whatever it takes in must then play without a further error.
   void AllowRefusals() {
     EXPECT_THAT(TakeErrors(), Each(AnyOf(StartsWith("Unreadable save"), StartsWith("SaveData is null"),
-                                         StartsWith("Load LevelSession"), StartsWith("The ranked service's reply"))));
+                                         StartsWith("Unreadable level session"), StartsWith("Load LevelSession"),
+                                         StartsWith("The ranked service's reply"))));
   }
 
   /// A session with perks, trials and a building on every open spot.

@@ -17,6 +17,9 @@ namespace {
 
 using Misfit = std::optional<std::string_view>;
 
+/// How far a saved spot may lie from the map's own and still be taken for it.
+constexpr float kSamePlace = 0.01F;
+
 BuildSpotSaveData CaptureSpot(const BuildSpot& spot) {
   BuildSpotSaveData record;
   record.buildingDataIndex = IndexOf(GameManager::Instance().BuildingDataDB(), &spot.GetBuildingData());
@@ -110,9 +113,15 @@ Misfit FindLayoutMisfit(const LevelSessionSaveData& session, const ChapterLevelD
   if (earlier < CountOf(draws) && (chosen < earlier || chosen > earlier + today)) {
     return "the count of chosen perks is out of range";
   }
-  const Rect map = Rect::Around({0, 0}, Vec2(layout->Map().Grid().Size()));
-  const auto isOnMap = [&map](const BuildSpotSaveData& spot) { return map.Contains(spot.GetPosition()); };
-  if (!std::ranges::all_of(session.buildSpots, isOnMap)) return "a spot lies off the map";
+  // A spot that the map no longer has would bring back its building over whatever the map has there now.
+  const auto isOnMap = [layout](const BuildSpotSaveData& spot) {
+    const Entity& spotTemplate = KindOf(spot).BuildSpots().at(spot.index).Root();
+    return std::ranges::any_of(layout->Map().Marks(), [&](const LevelMap::Mark& mark) {
+      return mark.meaning.place && &mark.meaning.place.Root() == &spotTemplate &&
+             Distance(layout->PlaceOf(mark), spot.GetPosition()) < kSamePlace;
+    });
+  };
+  if (!std::ranges::all_of(session.buildSpots, isOnMap)) return "a spot isn't on the level's map";
   return std::nullopt;
 }
 

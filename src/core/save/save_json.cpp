@@ -226,8 +226,11 @@ void Read(const Json& json, T& value) {
   }
 }
 
+/// The parser quotes what it read last, which may be the rest of a huge file.
+constexpr std::size_t kLongestFaultLogged = 200;
+
 template <class Document>
-std::optional<Document> Parse(std::string_view text) {
+std::optional<Document> Parse(std::string_view text, std::string_view documentName) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
   try {
     const Json json = Json::parse(text);
@@ -236,7 +239,9 @@ std::optional<Document> Parse(std::string_view text) {
     Read(json, document);
     return document;
   } catch (const std::exception& fault) {
-    Log::Error("Unreadable save: {}", fault.what());
+    const std::string_view what = fault.what();
+    const std::string_view cut = what.size() > kLongestFaultLogged ? "..." : "";
+    Log::Error("Unreadable {}: {}{}", documentName, what.substr(0, kLongestFaultLogged), cut);
     return std::nullopt;
   }
 }
@@ -258,10 +263,10 @@ std::string ToJson(const SaveData& data, const PreviousSave& previous) {
 
 std::string ToJson(const LevelSessionSaveData& data) { return Written(data, kNoPrevious); }
 
-std::optional<SaveData> ParseSaveData(std::string_view json) { return Parse<SaveData>(json); }
+std::optional<SaveData> ParseSaveData(std::string_view json) { return Parse<SaveData>(json, "save"); }
 
 std::optional<LevelSessionSaveData> ParseLevelSessionSaveData(std::string_view json) {
-  return Parse<LevelSessionSaveData>(json);
+  return Parse<LevelSessionSaveData>(json, "level session");
 }
 
 }  // namespace bk

@@ -52,7 +52,15 @@ void SaveManager::AddToSaveFile(std::span<const CurrencyAmount> rewards) {
     int& amount = data->currencies[index].amount;
     amount = SaturatingSum(amount, reward.Amount());
   }
-  _saveFile.Replace(ToJson(*data, {.json = text}));
+  // The copy is ahead of the one that it amends by the time played here since the load, so that other devices take
+  // it by the longer play time as ever; a second reward adds only the time since the first.
+  const double now = Time::RealNow();
+  data->totalPlaytime += SpanOfSeconds(now - _loadedAt);
+  _loadedAt = now;
+  std::string amended = ToJson(*data, {.json = text});
+  if (!_saveFile.Replace(amended)) return;
+  _saveJson = std::move(amended);
+  Upload();
 }
 
 std::string SaveManager::GetSaveJson() const {
@@ -107,9 +115,9 @@ void SaveManager::AdoptCloudSave(const std::string& cloudJson) {
   _cloudSaveIsAhead = !_saveFile.Replace(cloudJson);
   if (_cloudSaveIsAhead) return;
   IsSaveBlocked = true;
-  AddToSaveFile(_paidBeforeMerge);
   // An upload that is already under way must not put this run's state back.
   _saveJson.clear();
+  AddToSaveFile(_paidBeforeMerge);
   ClearCurrentLevelSession();
   GameManager::Instance().CloudSaveFoundPopup().Show();
 }
@@ -133,10 +141,11 @@ void SaveManager::LoadLevelSession() {
     Log::Error("Load LevelSession: Save Data is null, cannot populate");
   } else if (const auto misfit = FindMisfit(*session)) {
     Log::Error("Load LevelSession: discarded, since {}", *misfit);
-    platform::RemoveFile(_levelSessionSavePath);
   } else {
-    GameManager::Instance().SetLoadedLevelSession(std::move(session));
+    return GameManager::Instance().SetLoadedLevelSession(std::move(session));
   }
+  // Otherwise it would be turned down again at every start.
+  platform::RemoveFile(_levelSessionSavePath);
 }
 
 void SaveManager::ClearCurrentLevelSession() {

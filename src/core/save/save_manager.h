@@ -25,7 +25,7 @@ class SaveManager final : public Component, public Singleton<SaveManager> {
   /// To be called after every change that the player must keep.
   void Save();
   /// For rewards that are offered only once, and may come just as the cloud's copy replaces this run's progress: then
-  /// they are added to that copy too.
+  /// they are added to that copy too, which goes back to the cloud at once.
   void PayAndSave(std::span<const CurrencyAmount> rewards);
   /// Raises `OnLoadFinished` within the call, whatever the state of the file.
   void LoadLocalSave();
@@ -59,7 +59,7 @@ class SaveManager final : public Component, public Singleton<SaveManager> {
   /// The loaded save, whose keys and list entries that this version doesn't read every save writes back.
   std::string _loadedJson;
   AppliedGear _loadedGear;
-  /// The real time at which the loaded play time was current.
+  /// The real time at which the loaded play time was current, or the one that rewards last added to the file.
   double _loadedAt = 0;
   bool _cloudSaveLoaded = false;
   /// The cloud holds the better copy and this device couldn't take it, so nothing may be uploaded over it.

@@ -21,7 +21,7 @@ void LevelLayout::OnCreate() {
   DecorScatter scatter(*_ground, *_decor, _seed);
   std::map<char, SubWaveSpawnPoint*> spawnPoints;
   for (const LevelMap::Mark& mark : _rows.Marks()) {
-    const Vec2 position = _ground->Position() + mark.position;
+    const Vec2 position = PlaceOf(mark);
     Entity& placed = Place(mark, position);
     scatter.KeepClear(Rect::Around(position, mark.meaning.room));
     if (BuildSpot* spot = _spots.emplace_back(placed.Find<BuildSpot>()))
@@ -39,7 +39,7 @@ void LevelLayout::OnCreate() {
 
 void LevelLayout::LayGround() {
   const TileGrid& grid = _rows.Grid();
-  const Vec2 corner = -Vec2(grid.Size() / 2);
+  const Vec2 corner = Corner();
   _ground->GetEntity().SetPosition(corner);
   _ground->SetGrid(grid);
   AddBlockedCells(*_shore, {corner, corner + Vec2(grid.Size())}, [&grid](int column, int row) {

@@ -24,6 +24,8 @@ class LevelLayout final : public Component {
   const LevelMap::Legend& GetLegend() const { return _legend; }
   const LevelMap& Map() const { return _rows; }
   const std::vector<NightPlan>& Nights() const { return _nights; }
+  /// Where a mark of the map stands in the world; known before the level is created.
+  Vec2 PlaceOf(const LevelMap::Mark& mark) const { return Corner() + mark.position; }
   /// Once the level is created.
   BuildSpot& Spot(SpotName name) const { return *_spots.at(name.MarkIndex()); }
 
@@ -31,6 +33,8 @@ class LevelLayout final : public Component {
   int CreationOrder() const override;
   void OnCreate() override;
 
+  /// The lower left corner of the rows.
+  Vec2 Corner() const { return -Vec2(_rows.Grid().Size() / 2); }
   void LayGround();
   Entity& Place(const LevelMap::Mark& mark, Vec2 position);
 
