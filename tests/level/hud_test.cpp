@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "combat/enemies/enemy_unit_data.h"
 #include "core/audio/audio_manager.h"
 #include "core/utilities/my_utilities.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "level/hud/level_manager_ui.h"
@@ -14,10 +17,34 @@ namespace {
 using testing::HasSubstr;
 using testing::SizeIs;
 
+// The shapes of screen that the HUD has to suit.
+constexpr glm::ivec2 kFourByThree{1024, 768};
+constexpr glm::ivec2 kSixteenByNine{1280, 720};
+constexpr glm::ivec2 kTwentyOneByNine{1680, 720};
+constexpr glm::ivec2 kPortrait{720, 1280};
+
 class HudTest : public LevelFixture {
  protected:
   static LevelManagerUI& Hud() { return LevelManagerUI::Instance(); }
   static Rect Bounds(std::string_view names) { return Sight::Find(names)->Get<RectTransform>().WorldBounds(); }
+
+  /// From the night's last kill until ten seconds into the day, a thumb goes on tapping there, every so many seconds.
+  void TapThroughTheDawn(Vec2 thumb, double every) {
+    double clock = 0;
+    std::optional<double> dayCame;
+    const auto tick = [&] {
+      Frames();
+      clock += HeadlessGame::kFrame;
+      if (!dayCame && Shown("StartWave")) dayCame = clock;
+    };
+    Hands hasty(tick);
+    Kill(World::FindFirst<Enemy>()->Get<HealthSystem>());
+    for (double nextTap = 0; !dayCame || clock < *dayCame + 10; tick()) {
+      if (clock < nextTap) continue;
+      hasty.Tap(thumb);
+      nextTap += every;
+    }
+  }
 };
 
 TEST_F(HudTest, FiguresAndButtonsFollowTheDay) {
@@ -65,31 +92,64 @@ TEST_F(HudTest, TheBuildingMenuClosesOnATouchOutsideAndStandsInForTheStartButton
   EXPECT_TRUE(Shown("StartWave"));
 }
 
-TEST_F(HudTest, AThumbStillTappingTheSpecialAttackAsTheNightEndsDoesNotStartTheNext) {
-  const struct {
-    bool doubleSpeed;
-    double frame;
-  } cases[] = {{false, 1.0 / 60}, {true, 1.0 / 60}, {false, 0.1}, {true, 0.1}};
-  for (const auto& [doubleSpeed, frame] : cases) {
-    SCOPED_TRACE(testing::Message() << (doubleSpeed ? "double speed, " : "") << std::lround(1 / frame) << " fps");
+TEST_F(HudTest, StartNightLiesApartFromEveryNightControlAndTheJoysticksHalf) {
+  for (const glm::ivec2 screen : {kFourByThree, kSixteenByNine, kTwentyOneByNine, kPortrait}) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    Screen::SetSize(screen);
     StartLevel();
-    if (doubleSpeed) Tap("DoubleSpeed");
-    StartNight();
-    const Rect special = Bounds("SpecialAttack");
-    const Vec2 thumb(special.Center().x, special.min.y + special.Size().y / 4);
-    Hands hasty([this, frame] { Frames(1, frame); });
-    const int framesApart = static_cast<int>(std::lround(0.3 / frame));
+    RunFor(1);
+    const Rect startNight = Bounds("StartWave");
+    EXPECT_GT(startNight.min.x, Screen::Width() / 2) << "a thumb that steers would take it";
 
-    Kill(World::FindFirst<Enemy>()->Get<HealthSystem>());
-    for (double since = 0; since <= 4; since += 0.3) {
-      hasty.Tap(thumb);
-      Frames(framesApart - 2, frame);
+    StartNight();
+    Hud().ShowEnemiesInTownHallProximity(3);
+    RunFor(1);
+    for (const char* control : {"SpecialAttack", "SwitchWeapon", "RallyButton", "TownHallAlert"}) {
+      EXPECT_FALSE(startNight.Overlaps(Bounds(control))) << control;
     }
-    EXPECT_FALSE(Waves().WaveInProgress());
-    EXPECT_EQ(Waves().CurrentWaveIndex(), 1);
-    Tap("StartWave");
-    EXPECT_TRUE(Waves().WaveInProgress()) << "a tap after a moment's rest";
   }
+}
+
+TEST_F(HudTest, AThumbStillTappingANightsButtonAsTheNightEndsLeavesTheDayToThePlayer) {
+  for (const glm::ivec2 screen : {kFourByThree, kSixteenByNine, kTwentyOneByNine}) {
+    for (const char* button : {"SpecialAttack", "SwitchWeapon"}) {
+      for (const double every : {0.8, 4.0}) {
+        for (const auto& [doubleSpeed, steering] :
+             {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+          SCOPED_TRACE(fmt::format("{}x{}, {} every {} s{}{}", screen.x, screen.y, button, every,
+                                   doubleSpeed ? ", double speed" : "", steering ? ", steering" : ""));
+          Screen::SetSize(screen);
+          StartLevel();
+          if (doubleSpeed) Tap("DoubleSpeed");
+          StartNight();
+          if (steering) {
+            const Vec2 stick = Screen::Size() * Vec2(0.2F, 0.3F);
+            hands.Down(1, stick);
+            hands.Move(1, stick + Vec2(0, 40));
+            ASSERT_TRUE(Hero().IsMoving());
+          }
+
+          TapThroughTheDawn(Bounds(button).Center(), every);
+          EXPECT_FALSE(Waves().WaveInProgress());
+          EXPECT_EQ(Waves().CurrentWaveIndex(), 1);
+
+          RunFor(1);
+          Tap("StartWave");
+          EXPECT_TRUE(Waves().WaveInProgress()) << "one tap a second later";
+          if (steering) hands.Up(1);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(HudTest, StartNightTakesTheFirstTapAsItComesUp) {
+  StartLevel();
+  StartNight();
+  Kill(World::FindFirst<Enemy>()->Get<HealthSystem>());
+  ASSERT_TRUE(RunUntil([] { return Shown("StartWave"); }, 3));
+  Tap("StartWave");
+  EXPECT_TRUE(Waves().WaveInProgress());
 }
 
 TEST_F(HudTest, PauseKeepsDoubleSpeedAndLeavingGivesUpTheSession) {

@@ -76,10 +76,6 @@ class PerkDrawTest : public LevelFixture {
     StartNight();
     WinNight();
   }
-  /// Once its button has settled.
-  bool CanStartNight() {
-    return RunUntil([] { return Sight::Reach(LevelManagerUI::Instance().StartWaveButton()).has_value(); }, 1);
-  }
 };
 
 TEST_F(PerkDrawTest, DrawsComeOnTheirNightsAndNeverRepeatAPerk) {
@@ -167,7 +163,7 @@ TEST_F(PerkDrawTest, AResumedLevelKeepsItsCardsAndItsChoices) {
   EXPECT_FALSE(LevelManagerUI::Instance().StartWaveButton().IsActive()) << "the rebuilt town hall brought it";
   Pick(3);
   EXPECT_THAT(Taken(), ElementsAre(first[0], second[2]));
-  EXPECT_TRUE(CanStartNight());
+  EXPECT_TRUE(Sight::Reach(LevelManagerUI::Instance().StartWaveButton()));
 }
 
 TEST_F(PerkDrawTest, AFullHandTakesAllOfTheNextDrawOnly) {
@@ -221,7 +217,7 @@ TEST_F(PerkDrawTest, AThinPoolShowsWhatIsLeftAndAnEmptyOneIsSkipped) {
   SetWeights({0, 0, 1});
   PlayNight();
   EXPECT_FALSE(Sight::Find("PerkDraw"));
-  EXPECT_TRUE(CanStartNight());
+  EXPECT_TRUE(Sight::Reach(LevelManagerUI::Instance().StartWaveButton()));
 
   // The last draw, so the two perks that act on later ones are out, and nothing is left to redraw for.
   SetWeights({1, 0, 0});

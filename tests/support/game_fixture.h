@@ -12,7 +12,6 @@
 #include "core/save/save_manager.h"
 #include "core/state/game_manager.h"
 #include "engine/content/content.h"
-#include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "platform/files.h"
 #include "support/log_recorder.h"
@@ -74,14 +73,10 @@ class GameFixture : public testing::Test {
     return game->RunUntil(condition, mostSeconds);
   }
 
-  /// Taps the shown object that `Sight::Find` gives for these names. It has to be within a finger's reach, once a
-  /// control that has just come up has settled.
+  /// Taps the shown object that `Sight::Find` gives for these names. It has to be within a finger's reach.
   void Tap(std::string_view names) {
     Entity* entity = Sight::Find(names);
     ASSERT_TRUE(entity) << names << " isn't shown";
-    if (const Control* control = entity->FindInParents<Control>()) {
-      ASSERT_TRUE(RunUntil([control] { return control->IsSettled(); }, 1)) << names << " doesn't settle";
-    }
     ASSERT_EQ(Sight::WhyOutOfReach(*entity), "") << names;
     hands.Tap(*Sight::Reach(*entity));
   }

@@ -10,12 +10,8 @@ class Control : public Widget {
   /// Its own switch.
   bool IsInteractable() const { return _interactable; }
   void SetInteractable(bool interactable) { _interactable = interactable; }
-  /// Running, interactable, settled, and in no group that isn't interactable.
+  /// Running, interactable, and in no group that isn't.
   bool AcceptsInput() const;
-  /// Whether it has been shown, with no press landing on it, for as long as it asks.
-  bool IsSettled() const;
-  /// For a press that landed on it before it had settled: it waits its whole time again.
-  void Unsettle();
 
   bool CatchesRays() const override { return true; }
 
@@ -28,17 +24,10 @@ class Control : public Widget {
   /// The finger lifted over it. Comes after the release.
   virtual void OnPointerClick() {}
 
- protected:
-  void OnEnable() override { Unsettle(); }
-
  private:
   bool _interactable = true;
-  /// In seconds of real time, which a finger keeps to at any speed of the game. For a control that comes up where the
-  /// player may still be tapping at something else: it takes no press until it has been left alone this long.
-  float _settle = 0;
-  double _settlesAt = 0;
 
-  AUTHORED(Control, Widget, _interactable, _settle)
+  AUTHORED(Control, Widget, _interactable)
 };
 
 }  // namespace bk

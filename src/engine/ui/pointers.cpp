@@ -49,8 +49,6 @@ void Pointers::Press(const Finger& finger) {
     touch.scrollViews.emplace_back(view);
   }
   Control* control = ControlOf(hit);
-  // A press that comes too soon is turned away, and puts off the moment that the control takes one.
-  if (control && !control->IsSettled()) control->Unsettle();
   const auto holds = [control](const auto& other) { return other.second.control == control; };
   if (control && control->AcceptsInput() && std::ranges::none_of(_touches, holds)) touch.control = control;
   _touches[finger.id] = touch;
