@@ -1,14 +1,18 @@
 # The tests of the label `campaign`: the bot plays every level, each in a test of its own. See docs/balance.md.
 
-# bk_add_campaign_test(<template> <level> [SEEDS <count>]), with the template's other @variables@ set. With SEEDS the
-# play must pass on each of the seeds 1 to count, not only on the first.
+# bk_add_campaign_test(<template> <level> [SEEDS <count> [NEEDED <passes>]]), with the template's other @variables@ set.
+# With SEEDS the play is tried on each of the seeds 1 to count, not only on the first, and must pass on all of them or
+# on as many as NEEDED says.
 function(bk_add_campaign_test template level)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" SEEDS "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SEEDS;NEEDED" "")
   set(play ${PROJECT_BINARY_DIR}/campaign/${template}-${level}.play)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${template}.play.in ${play} @ONLY)
   if(arg_SEEDS)
+    if(NOT arg_NEEDED)
+      set(arg_NEEDED ${arg_SEEDS})
+    endif()
     add_test(NAME campaign.${template}.${level}
-             COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/seeds.sh ${arg_SEEDS} $<TARGET_FILE:playtest> ${play})
+             COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/seeds.sh ${arg_SEEDS} ${arg_NEEDED} $<TARGET_FILE:playtest> ${play})
   else()
     add_test(NAME campaign.${template}.${level} COMMAND playtest ${play})
   endif()
@@ -36,10 +40,12 @@ else()
   foreach(level 2-6 3-6 4-6)
     bk_add_campaign_test(unarmed ${level})
   endforeach()
-  # Even early on, a town that stops building after four days falls. One seed can lose by luck what a third of the
-  # others win, so the play is tried on ten.
+  # Even early on, a town that stops building after four days falls, and one that is built on every day holds without
+  # the hero being steered. Luck decides some games either way (a legendary perk can hold a lapsed town), so each play
+  # is tried on ten seeds and must go its way on nine.
   foreach(level 1-2 1-3)
-    bk_add_campaign_test(lapsed ${level} SEEDS 10)
+    bk_add_campaign_test(lapsed ${level} SEEDS 10 NEEDED 9)
+    bk_add_campaign_test(builder ${level} SEEDS 10 NEEDED 9)
   endforeach()
 endif()
 
