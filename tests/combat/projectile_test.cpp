@@ -2,6 +2,7 @@
 #include "combat/health/target_type.h"
 #include "combat/projectiles/projectile_shooter.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "support/dummy.h"
 #include "support/level_fixture.h"
@@ -50,6 +51,22 @@ class ProjectileTest : public LevelFixture, public Object {
     std::vector<float> healths;
     for (const HealthSystem* health : row) healths.push_back(health->CurrentHealth());
     return healths;
+  }
+
+  /// A beast out on the range, moving. Out here only a flyer can move freely.
+  HealthSystem& Beast(float distance, Vec2 velocity) {
+    HealthSystem& beast =
+        SpawnDummy({.at = kRange + Vec2(distance, 0), .types = "Large", .radius = 0.42F, .layer = "FlyingEnemy"});
+    beast.GetEntity().Add<Body>().SetVelocity(velocity);
+    Frames(1);
+    return beast;
+  }
+
+  static Projectile& FireBolt(HealthSystem& target) {
+    auto& bolt = SpawnYaml(fmt::format("{{base: projectiles/ballista-bolt, position: [{}, {}]}}", kRange.x, kRange.y))
+                     .Get<Projectile>();
+    bolt.Setup(target, LayerMask::Named("FlyingEnemy"), 10, nullptr);
+    return bolt;
   }
 
   /// How many were hurt, for each `OnTargetsDamaged`.
@@ -125,15 +142,8 @@ TEST_F(ProjectileTest, ABallistaBoltCatchesABeastThatCrossesItsLineOfFire) {
   for (const float speed : {2.1F, 1.3F}) {
     for (const float distance : {3.0F, 4.5F, 6.0F, 7.5F, 9.0F}) {
       for (const float heading : {1.0F, -1.0F}) {
-        // Out here only a flyer can move freely.
-        HealthSystem& beast =
-            SpawnDummy({.at = kRange + Vec2(distance, 0), .types = "Large", .radius = 0.42F, .layer = "FlyingEnemy"});
-        beast.GetEntity().Add<Body>().SetVelocity({0, heading * speed});
-        Frames(1);
-        auto& bolt =
-            SpawnYaml(fmt::format("{{base: projectiles/ballista-bolt, position: [{}, {}]}}", kRange.x, kRange.y))
-                .Get<Projectile>();
-        bolt.Setup(beast, LayerMask::Named("FlyingEnemy"), 10, nullptr);
+        HealthSystem& beast = Beast(distance, {0, heading * speed});
+        FireBolt(beast);
         RunFor(1.5);
         ++shots;
         hits += beast.CurrentHealth() < 100;
@@ -142,6 +152,20 @@ TEST_F(ProjectileTest, ABallistaBoltCatchesABeastThatCrossesItsLineOfFire) {
     }
   }
   EXPECT_EQ(hits, shots);
+}
+
+TEST_F(ProjectileTest, ABallistaBoltFliesOnPastWhatItCannotMeet) {
+  // Faster than the bolt, away from it or across its line; and one that it can't touch.
+  const std::pair<Vec2, bool> targets[] = {{{20, 0}, true}, {{0, 20}, true}, {{0, 2.1F}, false}};
+  for (const auto& [velocity, touchable] : targets) {
+    SCOPED_TRACE(fmt::format("at {}, {}", velocity.x, velocity.y));
+    HealthSystem& target = Beast(6, velocity);
+    target.HitCollider().SetEnabled(touchable);
+    const Ref<Projectile> bolt = FireBolt(target);
+    RunFor(2);
+    EXPECT_FALSE(bolt) << "still flying, " << Distance(bolt->Position(), kRange) << " units out";
+    target.GetEntity().Destroy();
+  }
 }
 
 TEST_F(ProjectileTest, KeepsTheNumbersThatItWasFiredWith) {

@@ -134,6 +134,27 @@ TEST_P(SeasonPayTest, ARewardPaidAsTheCloudCopyIsAdoptedReachesTheOtherDevice) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, SeasonPayTest, testing::Bool());
 
+TEST_F(CloudMergeTest, ARewardOnAnAdoptedCopyDoesNotLetItOutrunOneThatWasPlayedOnElsewhere) {
+  BootDevice("phone", SaveOf(10, 1));
+  SignIn();
+  // Four hours on an old save come to less than the cloud's copy, which replaces them; a season's rewards come too.
+  BootDevice("tablet", SaveOf(5, 2));
+  Frames(1, 4 * 3600);
+  SaveAndUpload();
+  SignIn();
+  ASSERT_TRUE(Game().CloudSaveFoundPopup().IsActive());
+  const CurrencyAmount reward(CurrencyType::Coin, 5);
+  Saves().PayAndSave({&reward, 1});
+  Frames(10);
+
+  // Meanwhile the phone played on for two hours offline.
+  BootDevice("phone", SaveOf(12, 7));
+  SignIn();
+  EXPECT_FALSE(Game().CloudSaveFoundPopup().IsActive());
+  EXPECT_EQ(Coins(), 7);
+  EXPECT_EQ(Cloud(), SaveOf(12, 7));
+}
+
 TEST_F(CloudMergeTest, TheCloudIsUntouchedUntilASignInWhichLaterStartsRepeatSilently) {
   BootDevice("phone", SaveOf(1, 5));
   SaveAndUpload();

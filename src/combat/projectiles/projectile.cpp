@@ -13,9 +13,8 @@ namespace {
 /// How far beyond its target a piercing projectile flies.
 constexpr float kPiercingOvershoot = 10;
 
-/// Where a shot from `from` at `speed` meets a target at `at` that keeps to its `velocity`; where it is now if the shot
-/// can't catch it.
-Vec2 Interception(Vec2 from, float speed, Vec2 at, Vec2 velocity) {
+/// Where a shot from `from` at `speed` meets a target at `at` that keeps to its `velocity`; none if it can't catch it.
+std::optional<Vec2> Interception(Vec2 from, float speed, Vec2 at, Vec2 velocity) {
   const Vec2 ahead = at - from;
   // |ahead + velocity t| = speed t, as a quadratic in the time t.
   const float a = Dot(velocity, velocity) - speed * speed;
@@ -23,12 +22,16 @@ Vec2 Interception(Vec2 from, float speed, Vec2 at, Vec2 velocity) {
   const float c = Dot(ahead, ahead);
   float time = 0;
   if (std::abs(a) < 1e-6F) {
-    if (b < 0) time = -c / b;
-  } else if (const float discriminant = b * b - 4 * a * c; discriminant >= 0) {
+    if (b >= 0) return std::nullopt;
+    time = -c / b;
+  } else {
+    const float discriminant = b * b - 4 * a * c;
+    if (discriminant < 0) return std::nullopt;
     const float root = std::sqrt(discriminant);
     const float sooner = (-b - root) / (2 * a);
     const float later = (-b + root) / (2 * a);
-    time = sooner > 0 && later > 0 ? std::min(sooner, later) : std::max({sooner, later, 0.0F});
+    time = sooner > 0 && later > 0 ? std::min(sooner, later) : std::max(sooner, later);
+    if (time < 0) return std::nullopt;
   }
   return at + velocity * time;
 }
@@ -68,7 +71,10 @@ void Projectile::AimAtTarget() {
   // is in the way too.
   const Body* walker = target.GetEntity().Find<Body>();
   const Vec2 velocity = walker ? walker->Travel() / Time::kStep : Vec2(0);
-  const Vec2 meeting = Interception(Position(), _moveSpeed, target.AimPoint(), velocity);
+  const std::optional<Vec2> interception = Interception(Position(), _moveSpeed, target.AimPoint(), velocity);
+  // One that runs faster than the bolt, it would chase across the map: it flies on past where the target is now.
+  if (!interception) _leadsTarget = false;
+  const Vec2 meeting = interception.value_or(target.AimPoint());
   _lastKnownTargetPosition = meeting + Normalized(meeting - Position()) * kPiercingOvershoot;
 }
 

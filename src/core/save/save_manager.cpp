@@ -13,6 +13,11 @@
 #include "platform/platform.h"
 
 namespace bk {
+namespace {
+
+constexpr std::chrono::seconds kAmendedCopyLead{1};
+
+}  // namespace
 
 REGISTER_TYPE(SaveManager)
 
@@ -52,11 +57,10 @@ void SaveManager::AddToSaveFile(std::span<const CurrencyAmount> rewards) {
     int& amount = data->currencies[index].amount;
     amount = SaturatingSum(amount, reward.Amount());
   }
-  // The copy is ahead of the one that it amends by the time played here since the load, so that other devices take
-  // it by the longer play time as ever; a second reward adds only the time since the first.
-  const double now = Time::RealNow();
-  data->totalPlaytime += SpanOfSeconds(now - _loadedAt);
-  _loadedAt = now;
+  // The copy is a second ahead of the one that it amends, so that a device that holds that one takes it by the longer
+  // play time as ever. No more than that: what was played here since the load is in progress that the copy replaced,
+  // and counting it would let the copy outrun one that another device has played on since.
+  data->totalPlaytime += kAmendedCopyLead;
   std::string amended = ToJson(*data, {.json = text});
   if (!_saveFile.Replace(amended)) return;
   _saveJson = std::move(amended);

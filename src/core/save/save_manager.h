@@ -59,7 +59,7 @@ class SaveManager final : public Component, public Singleton<SaveManager> {
   /// The loaded save, whose keys and list entries that this version doesn't read every save writes back.
   std::string _loadedJson;
   AppliedGear _loadedGear;
-  /// The real time at which the loaded play time was current, or the one that rewards last added to the file.
+  /// The real time at which the loaded play time was current.
   double _loadedAt = 0;
   bool _cloudSaveLoaded = false;
   /// The cloud holds the better copy and this device couldn't take it, so nothing may be uploaded over it.
