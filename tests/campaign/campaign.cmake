@@ -62,3 +62,6 @@ endforeach()
 
 add_test(NAME campaign.traps COMMAND ${CMAKE_CURRENT_LIST_DIR}/traps.sh $<TARGET_FILE:validate_content>)
 set_tests_properties(campaign.traps PROPERTIES LABELS campaign TIMEOUT 900)
+
+add_test(NAME campaign.seeds COMMAND ${CMAKE_CURRENT_LIST_DIR}/seeds_test.sh ${CMAKE_CURRENT_LIST_DIR}/seeds.sh)
+set_tests_properties(campaign.seeds PROPERTIES LABELS campaign)
