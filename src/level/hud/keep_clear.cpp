@@ -45,23 +45,22 @@ Rect KeepClear::StandingBounds() const {
 }
 
 std::vector<Rect> KeepClear::ThoseAhead() const {
-  std::vector<Rect> ahead;
+  return Those([this](Priority other, bool older) { return other > _priority || (older && other == _priority); });
+}
+
+std::vector<Rect> KeepClear::ThoseItMustKeepOff() const {
+  return Those(
+      [this](Priority other, bool older) { return other == Priority::Control || (older && other == _priority); });
+}
+
+std::vector<Rect> KeepClear::Those(const std::function<bool(Priority, bool)>& pass) const {
+  std::vector<Rect> those;
   bool older = true;
   for (const KeepClear* other : _shown) {
     older = older && other != this;
-    if (other->_priority > _priority || (older && other->_priority == _priority)) {
-      ahead.push_back(other->ScreenBounds());
-    }
+    if (other != this && pass(other->_priority, older)) those.push_back(other->ScreenBounds());
   }
-  return ahead;
-}
-
-std::vector<Rect> KeepClear::ThoseItWouldCover() const {
-  std::vector<Rect> covered;
-  for (const KeepClear* other : _shown) {
-    if (other->_priority > _priority && other->_priority != Priority::Control) covered.push_back(other->ScreenBounds());
-  }
-  return covered;
+  return those;
 }
 
 }  // namespace bk

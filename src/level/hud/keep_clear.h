@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -19,9 +20,9 @@ class KeepClear final : public Component {
   Rect ScreenBounds() const;
   /// The screen bounds of all that is shown with a higher priority, or with the same one and for longer.
   std::vector<Rect> ThoseAhead() const;
-  /// Of those, all that it would hide and take the taps of. The controls are drawn over the markers, and a marker under
-  /// those of its own priority that came before it.
-  std::vector<Rect> ThoseItWouldCover() const;
+  /// Of those, what it keeps off even when there is no room: the controls, which are drawn over it, and those of its
+  /// own priority that came before it, which it would hide.
+  std::vector<Rect> ThoseItMustKeepOff() const;
 
  private:
   void OnEnable() override { _shown.push_back(this); }
@@ -29,6 +30,8 @@ class KeepClear final : public Component {
 
   /// In the world.
   Rect StandingBounds() const;
+  /// The screen bounds of those shown that pass the test, which is given a priority and whether that came first.
+  std::vector<Rect> Those(const std::function<bool(Priority, bool)>& pass) const;
 
   /// Oldest first.
   static inline std::vector<const KeepClear*> _shown;

@@ -21,23 +21,34 @@ constexpr float kReluctance = 0.25F;
 REGISTER_TYPE(ScreenPin)
 
 void ScreenPin::PinTo(Vec2 worldPoint) {
-  const Vec2 margin = Get<RectTransform>().WorldBounds().Size();
-  const Rect limits{margin, Screen::Size() - margin};
-  const auto confine = [&](Vec2 point) { return glm::max(glm::min(point, limits.max), limits.min); };
-  const Vec2 home = confine(Camera::Main()->WorldToScreen(worldPoint));
-  GetEntity().SetPosition(home);
+  const ScreenPin* self = this;
+  PinTo(worldPoint, {&self, 1});
+}
 
-  const Rect allowed{limits.min - home, limits.max - home};
+void ScreenPin::PinTo(Vec2 worldPoint, std::span<const ScreenPin* const> row) {
+  const Vec2 margin = Size();
+  const Vec2 point = Camera::Main()->WorldToScreen(worldPoint);
+  const Vec2 home = glm::clamp(point, margin, Screen::Size() - margin);
+  const Vec2 place = PlaceInRow(point, row);
+  GetEntity().SetPosition(place);
+
+  // Stepping aside, it stays on the screen, and so does a row that is too long for the margins.
+  const Rect limits{glm::min(margin / 2.0F, place), glm::max(Screen::Size() - margin / 2.0F, place)};
+  const Vec2 reach(_reach * Canvas::ScreenScale());
+  const Rect reachable{glm::max(limits.min, place - reach) - place, glm::min(limits.max, place + reach) - place};
+  const Rect anywhere{limits.min - place, limits.max - place};
   const KeepClear& keepClear = Get<KeepClear>();
-  std::optional<Vec2> sidestep = FindSidestep(allowed, keepClear.ThoseAhead());
-  // With no room for it, it had better lie under the controls and markers that are drawn over it than over the rest.
-  if (!sidestep) sidestep = FindSidestep(allowed, keepClear.ThoseItWouldCover());
-  _wantedSidestep = sidestep.value_or(Vec2(0));
-  // Hemmed in even so, it lets the taps through to what lies under it.
+  std::optional<Vec2> sidestep = FindSidestep(reachable, keepClear.ThoseAhead());
+  // With no room near its place, it may lie over the world, and lets the taps through to it.
   if (auto* group = Find<CanvasGroup>()) group->SetBlocksRaycasts(sidestep.has_value());
+  for (const Rect& allowed : {reachable, anywhere}) {
+    if (!sidestep) sidestep = FindSidestep(allowed, keepClear.ThoseItMustKeepOff());
+  }
+  _wantedSidestep = sidestep.value_or(Vec2(0));
+  const Vec2 wanted = place + _wantedSidestep - home;
   const float stride = _sidestepSpeed * Canvas::ScreenScale() * Time::RealDelta();
-  _sidestep = MoveTowards(_sidestep.value_or(_wantedSidestep), _wantedSidestep, stride);
-  GetEntity().SetPosition(confine(home + *_sidestep));
+  _offset = MoveTowards(_offset.value_or(wanted), wanted, stride);
+  GetEntity().SetPosition(glm::clamp(home + *_offset, limits.min, limits.max));
   PointAt(Camera::Main()->WorldToScreen(worldPoint + _placeOffset));
 }
 
@@ -47,6 +58,35 @@ void ScreenPin::BringToFront() {
     if (sibling->Find<ScreenPin>()) front = sibling->SiblingIndex();
   }
   GetEntity().SetSiblingIndex(front);
+}
+
+Vec2 ScreenPin::Size() const { return Get<RectTransform>().WorldBounds().Size(); }
+
+Vec2 ScreenPin::PlaceInRow(Vec2 screenPoint, std::span<const ScreenPin* const> row) const {
+  const Vec2 screen = Screen::Size();
+  const Vec2 beyond = glm::max(glm::max(-screenPoint, screenPoint - screen), Vec2(0));
+  const int along = beyond.x > beyond.y ? 1 : 0;
+  const float gap = _rowGap * Canvas::ScreenScale();
+  float length = -gap;
+  for (const ScreenPin* pin : row) length += pin->Size()[along] + gap;
+
+  float start = screenPoint[along] - length / 2;
+  float centre = screenPoint[along];
+  // How far the row may slide along without taking any of its markers nearer to an edge than its size.
+  float leastSlide = -kInfinity;
+  float mostSlide = kInfinity;
+  for (const ScreenPin* pin : row) {
+    const float size = pin->Size()[along];
+    const float middle = start + size / 2;
+    if (pin == this) centre = middle;
+    leastSlide = std::max(leastSlide, size - middle);
+    mostSlide = std::min(mostSlide, screen[along] - size - middle);
+    start += size + gap;
+  }
+  const float slide = leastSlide <= mostSlide ? std::clamp(0.0F, leastSlide, mostSlide) : (leastSlide + mostSlide) / 2;
+  Vec2 place = glm::clamp(screenPoint, Size(), screen - Size());
+  place[along] = centre + slide;
+  return place;
 }
 
 std::optional<Vec2> ScreenPin::FindSidestep(const Rect& allowed, std::vector<Rect> others) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -8,17 +9,24 @@
 namespace bk {
 
 /// Holds a marker of a screen canvas over a point of the world, but no nearer to a screen edge than its own size.
-/// Within those limits it steps aside for whatever is ahead of the `KeepClear` on its object, or failing that for what
-/// it would cover; hemmed in even so, a `CanvasGroup` beside it lets the taps through. Its pointers show the way to the
-/// place that it stands for.
+/// Markers that stand for one point go side by side: along the edge that the point lies beyond, or across the point.
+/// Within its reach of its place in that row, and nearer to the edges if need be, a marker steps aside for whatever is
+/// ahead of the `KeepClear` on its object. Failing that it steps aside only for what it must keep off, and a
+/// `CanvasGroup` beside it lets the taps through to what it may lie over. Its pointers show the way to the place that
+/// it stands for.
 class ScreenPin final : public Component {
  public:
-  /// To be called once a frame.
+  /// To be called once a frame. The `row` is of all the pins that stand for the point, in order, this one among them.
+  void PinTo(Vec2 worldPoint, std::span<const ScreenPin* const> row);
   void PinTo(Vec2 worldPoint);
   /// Draws it over the other markers, though still behind the rest of its canvas.
   void BringToFront();
 
  private:
+  /// In pixels.
+  Vec2 Size() const;
+  /// Its place in the row: the row is centred on the point and then slid along, as a whole, to keep the margins.
+  Vec2 PlaceInRow(Vec2 screenPoint, std::span<const ScreenPin* const> row) const;
   /// The shortest step that is `allowed` and frees the marker of the `others`: none if it is free, and nothing if it is
   /// hemmed in.
   std::optional<Vec2> FindSidestep(const Rect& allowed, std::vector<Rect> others) const;
@@ -26,6 +34,10 @@ class ScreenPin final : public Component {
 
   /// In canvas units a second.
   float _sidestepSpeed = 360;
+  /// In canvas units, the farthest that it steps aside from its place for what it would rather not cover.
+  float _reach = kInfinity;
+  /// In canvas units, between two markers of a row, which leaves their pointers room.
+  float _rowGap = 0;
   /// Children whose pictures point right. They are hidden while the marker covers its place.
   std::vector<Ref<Entity>> _pointers;
   /// From the pinned point to the place, in the world.
@@ -34,9 +46,10 @@ class ScreenPin final : public Component {
   Vec2 _pointerReach{18};
 
   Vec2 _wantedSidestep{0};
-  std::optional<Vec2> _sidestep;
+  /// From where the point meets the screen, as it is shown; it follows the wanted place at the sidestep speed.
+  std::optional<Vec2> _offset;
 
-  AUTHORED(ScreenPin, Component, _sidestepSpeed, _pointers, _placeOffset, _pointerReach)
+  AUTHORED(ScreenPin, Component, _sidestepSpeed, _reach, _rowGap, _pointers, _placeOffset, _pointerReach)
 };
 
 }  // namespace bk

@@ -39,7 +39,12 @@ void SubWaveMarkerUI::OnLateFrame() {
 
 void SubWaveMarkerUI::Refresh() {
   _timerText->SetText(RoundedText(_timeRemaining));
-  Get<ScreenPin>().PinTo(_subWave->SpawnPoint().Position());
+  const SubWaveSpawnPoint& circle = _subWave->SpawnPoint();
+  std::vector<const ScreenPin*> row;
+  for (const SubWaveMarkerUI* marker : _shown) {
+    if (marker->_subWave && &marker->_subWave->SpawnPoint() == &circle) row.push_back(&marker->Get<ScreenPin>());
+  }
+  Get<ScreenPin>().PinTo(circle.Position(), row);
 }
 
 }  // namespace bk
