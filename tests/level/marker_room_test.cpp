@@ -143,6 +143,20 @@ class MarkerRoomTest : public LevelFixture {
     }
   }
 
+  /// Each marker lies wholly on the screen with its pointer, which shows where its enemies come from.
+  static void ExpectOnTheScreen(const std::string& situation, const std::vector<SeenMarker>& markers) {
+    const Rect screen{Vec2(-0.01F), Screen::Size() + 0.01F};
+    for (const SeenMarker& one : markers) {
+      for (const char* part : {"Badges", "Timer", "Pointer"}) {
+        if (!one.marker->FindChild(part)->IsActive()) continue;
+        const Rect bounds = BoundsOf(*one.marker, part);
+        EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max))
+            << situation << ": the " << part << " of the marker at " << Sight::Read(*one.marker)
+            << " goes off the screen";
+      }
+    }
+  }
+
   /// Puts up the markers of each night in turn, as the day before it would, and looks at them in the town hall's view
   /// and from each entrance.
   void LookAtEachNight(const std::string& situation) {
@@ -170,6 +184,7 @@ class MarkerRoomTest : public LevelFixture {
         ExpectTapsThrough(what, markers);
         ExpectApart(what, markers);
         ExpectNearTheirCircles(what, markers);
+        ExpectOnTheScreen(what, markers);
       }
       camera.SetPositionWithinBounds(views[0].second);
     }
