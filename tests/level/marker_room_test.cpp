@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "level/camera/camera_controller.h"
 #include "level/hud/level_manager_ui.h"
+#include "level/hud/player_bubble_marker_ui.h"
 #include "level/hud/sub_wave_marker_ui.h"
 #include "level/waves/sub_wave_spawn_point.h"
 #include "level/waves/wave.h"
@@ -97,8 +98,20 @@ class MarkerRoomTest : public LevelFixture {
     }
   }
 
-  /// No marker hides the badges or the timer of another, not even with its pointer.
+  /// No marker hides the badges or the timer of another, not even with its pointer, and no bubble of the hero or of a
+  /// troop lies over them.
   static void ExpectApart(const std::string& situation, const std::vector<SeenMarker>& markers) {
+    for (const PlayerBubbleMarkerUI* bubble : World::FindAll<PlayerBubbleMarkerUI>()) {
+      if (!bubble->GetEntity().IsActive()) continue;
+      const Rect drawn = bubble->Get<RectTransform>().WorldBounds();
+      for (const SeenMarker& one : markers) {
+        for (const char* hidden : {"Badges", "Timer"}) {
+          EXPECT_FALSE(drawn.Overlaps(BoundsOf(*one.marker, hidden)))
+              << situation << ": the bubble at " << Sight::Read(bubble->GetEntity()) << " covers the " << hidden
+              << " of the marker at " << Sight::Read(*one.marker);
+        }
+      }
+    }
     for (const SeenMarker& one : markers) {
       for (const SeenMarker& other : markers) {
         if (one.marker == other.marker) continue;
