@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "level/camera/camera_controller.h"
 #include "level/hud/level_manager_ui.h"
+#include "level/hud/player_bubble_marker_ui.h"
 #include "level/hud/sub_wave_marker_ui.h"
 #include "level/waves/sub_wave_spawn_point.h"
 #include "level/waves/wave.h"
@@ -97,8 +98,20 @@ class MarkerRoomTest : public LevelFixture {
     }
   }
 
-  /// No marker hides the badges or the timer of another, not even with its pointer.
+  /// No marker hides the badges or the timer of another, not even with its pointer, and no bubble of the hero or of a
+  /// troop lies over them.
   static void ExpectApart(const std::string& situation, const std::vector<SeenMarker>& markers) {
+    for (const PlayerBubbleMarkerUI* bubble : World::FindAll<PlayerBubbleMarkerUI>()) {
+      if (!bubble->GetEntity().IsActive()) continue;
+      const Rect drawn = bubble->Get<RectTransform>().WorldBounds();
+      for (const SeenMarker& one : markers) {
+        for (const char* hidden : {"Badges", "Timer"}) {
+          EXPECT_FALSE(drawn.Overlaps(BoundsOf(*one.marker, hidden)))
+              << situation << ": the bubble at " << Sight::Read(bubble->GetEntity()) << " covers the " << hidden
+              << " of the marker at " << Sight::Read(*one.marker);
+        }
+      }
+    }
     for (const SeenMarker& one : markers) {
       for (const SeenMarker& other : markers) {
         if (one.marker == other.marker) continue;
@@ -143,6 +156,20 @@ class MarkerRoomTest : public LevelFixture {
     }
   }
 
+  /// Each marker lies wholly on the screen with its pointer, which shows where its enemies come from.
+  static void ExpectOnTheScreen(const std::string& situation, const std::vector<SeenMarker>& markers) {
+    const Rect screen{Vec2(-0.01F), Screen::Size() + 0.01F};
+    for (const SeenMarker& one : markers) {
+      for (const char* part : {"Badges", "Timer", "Pointer"}) {
+        if (!one.marker->FindChild(part)->IsActive()) continue;
+        const Rect bounds = BoundsOf(*one.marker, part);
+        EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max))
+            << situation << ": the " << part << " of the marker at " << Sight::Read(*one.marker)
+            << " goes off the screen";
+      }
+    }
+  }
+
   /// Puts up the markers of each night in turn, as the day before it would, and looks at them in the town hall's view
   /// and from each entrance.
   void LookAtEachNight(const std::string& situation) {
@@ -170,6 +197,7 @@ class MarkerRoomTest : public LevelFixture {
         ExpectTapsThrough(what, markers);
         ExpectApart(what, markers);
         ExpectNearTheirCircles(what, markers);
+        ExpectOnTheScreen(what, markers);
       }
       camera.SetPositionWithinBounds(views[0].second);
     }

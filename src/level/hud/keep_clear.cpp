@@ -49,8 +49,9 @@ std::vector<Rect> KeepClear::ThoseAhead() const {
 }
 
 std::vector<Rect> KeepClear::ThoseItMustKeepOff() const {
-  return Those(
-      [this](Priority other, bool older) { return other == Priority::Control || (older && other == _priority); });
+  return Those([this](Priority other, bool older) {
+    return other != Priority::World && (other > _priority || (older && other == _priority));
+  });
 }
 
 std::vector<Rect> KeepClear::Those(const std::function<bool(Priority, bool)>& pass) const {

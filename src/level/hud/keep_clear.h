@@ -20,8 +20,8 @@ class KeepClear final : public Component {
   Rect ScreenBounds() const;
   /// The screen bounds of all that is shown with a higher priority, or with the same one and for longer.
   std::vector<Rect> ThoseAhead() const;
-  /// Of those, what it keeps off even when there is no room: the controls, which are drawn over it, and those of its
-  /// own priority that came before it, which it would hide.
+  /// Of those, what it keeps off even when there is no room: the controls and the markers, which it would hide or be
+  /// hidden by. It may lie over the world.
   std::vector<Rect> ThoseItMustKeepOff() const;
 
  private:

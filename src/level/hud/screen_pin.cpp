@@ -32,8 +32,9 @@ void ScreenPin::PinTo(Vec2 worldPoint, std::span<const ScreenPin* const> row) {
   const Vec2 place = PlaceInRow(point, row);
   GetEntity().SetPosition(place);
 
-  // Stepping aside, it stays on the screen, and so does a row that is too long for the margins.
-  const Rect limits{glm::min(margin / 2.0F, place), glm::max(Screen::Size() - margin / 2.0F, place)};
+  // Stepping aside, it stays on the screen with its pointers, and so does a row that is too long for the margins.
+  const Vec2 room = Room();
+  const Rect limits{glm::min(room, place), glm::max(Screen::Size() - room, place)};
   const Vec2 reach(_reach * Canvas::ScreenScale());
   const Rect reachable{glm::max(limits.min, place - reach) - place, glm::min(limits.max, place + reach) - place};
   const Rect anywhere{limits.min - place, limits.max - place};
@@ -61,6 +62,17 @@ void ScreenPin::BringToFront() {
 }
 
 Vec2 ScreenPin::Size() const { return Get<RectTransform>().WorldBounds().Size(); }
+
+Vec2 ScreenPin::Room() const {
+  const Vec2 half = Get<RectTransform>().Size() / 2.0F;
+  Vec2 room = half;
+  // A pointer goes round the hub, which slides along the middle of a wide marker, and may be turned any way.
+  for (const Entity* pointer : _pointers) {
+    const float pointerHalf = Length(pointer->Get<RectTransform>().Size()) / 2;
+    room = glm::max(room, Vec2(std::max(half.x, _pointerReach.x), _pointerReach.y) + pointerHalf);
+  }
+  return room * Canvas::ScreenScale();
+}
 
 Vec2 ScreenPin::PlaceInRow(Vec2 screenPoint, std::span<const ScreenPin* const> row) const {
   const Vec2 screen = Screen::Size();

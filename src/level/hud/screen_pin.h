@@ -25,6 +25,8 @@ class ScreenPin final : public Component {
  private:
   /// In pixels.
   Vec2 Size() const;
+  /// In pixels, how near to the screen's edges its middle may come while it and its pointers are all on the screen.
+  Vec2 Room() const;
   /// Its place in the row: the row is centred on the point and then slid along, as a whole, to keep the margins.
   Vec2 PlaceInRow(Vec2 screenPoint, std::span<const ScreenPin* const> row) const;
   /// The shortest step that is `allowed` and frees the marker of the `others`: none if it is free, and nothing if it is
