@@ -1,11 +1,15 @@
+#include <sys/stat.h>
+
 #include "combat/buildings/building_data.h"
 #include "core/save/save_json.h"
 #include "core/utilities/lists.h"
+#include "support/deadline.h"
 #include "support/level_fixture.h"
 
 namespace bk {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -102,6 +106,26 @@ TEST_F(LevelSessionTest, OneThatCannotBeReadIsDiscardedWithAShortLine) {
     EXPECT_THAT(errors, Each(SizeIs(Lt(300))));
     EXPECT_FALSE(Game().HasLoadedLevelSession());
     EXPECT_FALSE(ReadSave(SaveManager::kLevelSessionKey)) << "or it would be turned down at every start";
+  }
+}
+
+TEST_F(LevelSessionTest, OneThatExistsButCannotBeReadIsKept) {
+  const std::filesystem::path file = DataFile(SaveManager::kLevelSessionKey);
+  const std::pair<const char*, std::function<void()>> unreadable[] = {
+      // Opening it to read would wait for a writer.
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      // It opens, but no process maps the address 0 where its bytes begin.
+      {"a read error", [&] { std::filesystem::create_symlink("/proc/self/mem", file); }},
+  };
+  for (const auto& [name, make] : unreadable) {
+    SCOPED_TRACE(name);
+    make();
+    const Deadline deadline(60s);
+    Saves().LoadLevelSession();
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Load LevelSession: cannot read")));
+    EXPECT_FALSE(Game().HasLoadedLevelSession());
+    EXPECT_TRUE(platform::FileExists(file)) << "it may be sound, and readable at a later start";
+    Saves().ClearCurrentLevelSession();
   }
 }
 
