@@ -166,6 +166,8 @@ TEST_F(LevelSessionTest, OneThatDoesNotFitTheContentIsDiscarded) {
       {"map", [](Session& s) { s.buildSpots[1].positionX = 3e38F; }},
       {"map", [](Session& s) { s.buildSpots[1].positionX += 3; }},
       {"map", [](Session& s) { s.buildSpots[4].buildingDataIndex = s.buildSpots[1].buildingDataIndex; }},
+      {"twice", [](Session& s) { s.buildSpots.push_back(s.buildSpots[1]); }},
+      {"twice", [](Session& s) { s.buildSpots.push_back(Record("tower", {})); }},
       {"blood trial", [](Session& s) { s.selectedBloodTrials = {{.index = 5}}; }},
   };
   for (const auto& [reason, spoil] : spoilers) {
