@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -23,6 +24,12 @@ class Descriptor {
   Descriptor& operator=(const Descriptor&) = delete;
 
   bool IsOpen() const { return _number >= 0; }
+  bool IsRegularFile() const {
+    struct stat status {};
+    return fstat(_number, &status) == 0 && S_ISREG(status.st_mode);
+  }
+  /// Undoes O_NONBLOCK, which some file systems heed even for a regular file.
+  bool MakeReadsWait() const { return fcntl(_number, F_SETFL, fcntl(_number, F_GETFL) & ~O_NONBLOCK) == 0; }
   bool Sync() const { return fsync(_number) == 0; }
 
   std::optional<std::string> ReadAll() const {
@@ -56,8 +63,14 @@ bool FileExists(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  const Descriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  return source.IsOpen() ? source.ReadAll() : std::nullopt;
+  // Opening a pipe would wait for a writer, for good; one that doesn't wait tells what it has opened.
+  const Descriptor source(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!source.IsOpen()) return std::nullopt;
+  if (!source.IsRegularFile()) {
+    Log::Warning("Can't read {}: it isn't a regular file", file.string());
+    return std::nullopt;
+  }
+  return source.MakeReadsWait() ? source.ReadAll() : std::nullopt;
 }
 
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {

@@ -10,7 +10,8 @@ namespace bk::platform {
 /// Whether anything lies at the path, readable or not.
 bool FileExists(const std::filesystem::path& file);
 
-/// The file's bytes; none when it is missing or can't be read to its end.
+/// The file's bytes; none when it is missing, can't be read to its end, or isn't a regular file (such as a pipe or a
+/// folder), which is logged as a warning.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 /// Replaces the file atomically, making its folder if need be: after a failure or a power cut it holds either all of

@@ -1,11 +1,15 @@
+#include <sys/stat.h>
+
 #include "combat/buildings/building_data.h"
 #include "core/save/save_json.h"
 #include "core/utilities/lists.h"
+#include "support/deadline.h"
 #include "support/level_fixture.h"
 
 namespace bk {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -105,6 +109,26 @@ TEST_F(LevelSessionTest, OneThatCannotBeReadIsDiscardedWithAShortLine) {
   }
 }
 
+TEST_F(LevelSessionTest, OneThatExistsButCannotBeReadIsKept) {
+  const std::filesystem::path file = DataFile(SaveManager::kLevelSessionKey);
+  const std::pair<const char*, std::function<void()>> unreadable[] = {
+      // Opening it to read would wait for a writer.
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      // It opens, but no process maps the address 0 where its bytes begin.
+      {"a read error", [&] { std::filesystem::create_symlink("/proc/self/mem", file); }},
+  };
+  for (const auto& [name, make] : unreadable) {
+    SCOPED_TRACE(name);
+    make();
+    const Deadline deadline(60s);
+    Saves().LoadLevelSession();
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Load LevelSession: cannot read")));
+    EXPECT_FALSE(Game().HasLoadedLevelSession());
+    EXPECT_TRUE(platform::FileExists(file)) << "it may be sound, and readable at a later start";
+    Saves().ClearCurrentLevelSession();
+  }
+}
+
 TEST_F(LevelSessionTest, OneThatDoesNotFitTheContentIsDiscarded) {
   StartLevelWithDraws();
   const std::pair<const char*, void (*)(Session&)> spoilers[] = {
@@ -142,6 +166,8 @@ TEST_F(LevelSessionTest, OneThatDoesNotFitTheContentIsDiscarded) {
       {"map", [](Session& s) { s.buildSpots[1].positionX = 3e38F; }},
       {"map", [](Session& s) { s.buildSpots[1].positionX += 3; }},
       {"map", [](Session& s) { s.buildSpots[4].buildingDataIndex = s.buildSpots[1].buildingDataIndex; }},
+      {"twice", [](Session& s) { s.buildSpots.push_back(s.buildSpots[1]); }},
+      {"twice", [](Session& s) { s.buildSpots.push_back(Record("tower", {})); }},
       {"blood trial", [](Session& s) { s.selectedBloodTrials = {{.index = 5}}; }},
   };
   for (const auto& [reason, spoil] : spoilers) {

@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include "core/save/save_json.h"
 #include "core/utilities/lists.h"
 #include "meta/town/town_unlock_data.h"
 #include "meta/training/player_training_stat_data.h"
+#include "support/deadline.h"
 #include "support/game_fixture.h"
 
 namespace bk {
@@ -210,13 +213,28 @@ TEST_F(MainSaveTest, ABrokenSaveIsSetAsideWholeAndNoneOfItIsApplied) {
 }
 
 TEST_F(MainSaveTest, ASaveThatCannotBeCopiedAsideIsNotReplaced) {
-  // A link to a folder can't be read, but a new file could be renamed over it.
+  // Neither can be read, but a new file could be renamed over either.
+  const std::filesystem::path file = DataFile(SaveManager::kSaveKey);
+  const std::pair<const char*, std::function<void()>> unreadable[] = {
+      {"a link to a folder", [&] { std::filesystem::create_directory_symlink(folder.Path(), file); }},
+      // Opening it to read would wait for a writer.
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+  };
   std::filesystem::create_directories(options.platform.dataDirectory);
-  std::filesystem::create_directory_symlink(folder.Path(), DataFile(SaveManager::kSaveKey));
-  BootToEmptyScene();
-  Saves().Save();
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot write the save")));
-  EXPECT_TRUE(std::filesystem::is_symlink(DataFile(SaveManager::kSaveKey)));
+  for (const auto& [name, make] : unreadable) {
+    SCOPED_TRACE(name);
+    make();
+    const std::filesystem::file_status before = std::filesystem::symlink_status(file);
+    const Deadline deadline(60s);
+    BootToEmptyScene();
+    EXPECT_EQ(Game().OwnedGear().size(), 6U) << "the default gear";
+    Saves().Save();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot write the save")));
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), before.type());
+    EXPECT_FALSE(platform::FileExists(DataFile(kAside)));
+    Quit();
+    std::filesystem::remove(file);
+  }
 }
 
 TEST_F(MainSaveTest, AbsurdValuesAreBroughtIntoRangeAndTheOriginalIsKept) {

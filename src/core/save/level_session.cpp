@@ -1,5 +1,7 @@
 #include "core/save/level_session.h"
 
+#include <set>
+
 #include "combat/buildings/building.h"
 #include "combat/buildings/town_hall_data.h"
 #include "core/state/game_manager.h"
@@ -113,15 +115,18 @@ Misfit FindLayoutMisfit(const LevelSessionSaveData& session, const ChapterLevelD
   if (earlier < CountOf(draws) && (chosen < earlier || chosen > earlier + today)) {
     return "the count of chosen perks is out of range";
   }
-  // A spot that the map no longer has would bring back its building over whatever the map has there now.
-  const auto isOnMap = [layout](const BuildSpotSaveData& spot) {
+  // A spot that the map no longer has would bring back its building over whatever the map has there now, and one
+  // listed twice would raise two buildings on one spot.
+  std::set<const LevelMap::Mark*> taken;
+  for (const BuildSpotSaveData& spot : session.buildSpots) {
     const Entity& spotTemplate = KindOf(spot).BuildSpots().at(spot.index).Root();
-    return std::ranges::any_of(layout->Map().Marks(), [&](const LevelMap::Mark& mark) {
+    const auto mark = std::ranges::find_if(layout->Map().Marks(), [&](const LevelMap::Mark& mark) {
       return mark.meaning.place && &mark.meaning.place.Root() == &spotTemplate &&
              Distance(layout->PlaceOf(mark), spot.GetPosition()) < kSamePlace;
     });
-  };
-  if (!std::ranges::all_of(session.buildSpots, isOnMap)) return "a spot isn't on the level's map";
+    if (mark == layout->Map().Marks().end()) return "a spot isn't on the level's map";
+    if (!taken.insert(&*mark).second) return "a spot is listed twice";
+  }
   return std::nullopt;
 }
 

@@ -140,7 +140,10 @@ void SaveManager::TrySaveLevelSession() {
 
 void SaveManager::LoadLevelSession() {
   if (!platform::FileExists(_levelSessionSavePath)) return;
-  auto session = ParseLevelSessionSaveData(platform::ReadFile(_levelSessionSavePath).value_or(""));
+  const std::optional<std::string> text = platform::ReadFile(_levelSessionSavePath);
+  // What couldn't be read may be sound, and readable at a later start.
+  if (!text) return Log::Error("Load LevelSession: cannot read {}", _levelSessionSavePath.string());
+  auto session = ParseLevelSessionSaveData(*text);
   if (!session) {
     Log::Error("Load LevelSession: Save Data is null, cannot populate");
   } else if (const auto misfit = FindMisfit(*session)) {
