@@ -195,12 +195,23 @@ class MarkerRoomTest : public LevelFixture, public testing::WithParamInterface<L
         const int along = 1 - across;
         const float from = std::min(edgePoint[along], bounds.Center()[along]);
         const float to = std::max(edgePoint[along], bounds.Center()[along]);
+        std::vector<std::pair<float, float>> taken;
         for (const Rect& other : passed) {
           if (other.max[along] > from && other.min[along] < to && other.max[across] > bounds.min[across] &&
               other.min[across] < bounds.max[across]) {
-            reach[along] += other.Size()[along];
+            taken.emplace_back(std::max(from, other.min[along]), std::min(to, other.max[along]));
           }
         }
+        // What they take, and the gaps between them that are too narrow for it.
+        std::ranges::sort(taken);
+        const float narrow = one.marker->Get<KeepClear>().ScreenBounds().Size()[along] + 2;
+        float end = from;
+        for (const auto& [start, stop] : taken) {
+          if (stop <= end) continue;
+          reach[along] += stop - std::max(start, end) + (start > end && start - end < narrow ? start - end : 0);
+          end = stop;
+        }
+        if (end > from && to - end < narrow) reach[along] += to - end;
       }
       const Vec2 off = glm::abs(bounds.Center() - edgePoint);
       EXPECT_TRUE(off.x <= reach.x && off.y <= reach.y)
@@ -310,7 +321,9 @@ class MarkerRoomTest : public LevelFixture, public testing::WithParamInterface<L
         centre[axis] = low ? depth : screen[axis] - depth;
         centre[1 - axis] = along;
         const Rect place{drawn.min + centre - middle, drawn.max + centre - middle};
-        if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(place); })) return centre;
+        // With a pixel or two to spare, as the marker keeps.
+        const Rect spare{place.min - 2.0F, place.max + 2.0F};
+        if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(spare); })) return centre;
       }
     }
     return std::nullopt;
