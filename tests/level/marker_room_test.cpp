@@ -176,29 +176,34 @@ class MarkerRoomTest : public LevelFixture, public testing::WithParamInterface<L
         const Vec2 apart = glm::abs(otherEdgePoint - edgePoint);
         const bool sameCircle = other.circle == one.circle;
         if (other.marker != one.marker && (sameCircle || (apart.x < margin.x && apart.y < margin.y))) {
-          reach += otherMargin;
+          // And the gap of a row, as the template has it, which leaves their pointers room.
+          reach += otherMargin + (sameCircle ? 18 * Canvas::ScreenScale() : 0);
         } else if (other.marker != one.marker) {
           passed.push_back(other.marker->Get<RectTransform>().WorldBounds());
         }
       }
-      // By the edge that its circle lies beyond, it slides along past the markers, bubbles and controls that stand
-      // there.
-      if (!Rect{Vec2(0), Screen::Size()}.Contains(point)) {
-        for (const KeepClear* other : World::FindAll<KeepClear>()) {
-          const auto* rect = other->Find<RectTransform>();
-          if (other->IsRunning() && rect && rect->FindInParents<Canvas>()->IsScreenSpace() &&
-              !other->Find<SubWaveMarkerUI>()) {
-            passed.push_back(other->ScreenBounds());
-          }
+      // It goes past the markers, bubbles and controls that stand between: along the edge that its circle lies beyond,
+      // or either way from a circle on the screen.
+      for (const KeepClear* other : World::FindAll<KeepClear>()) {
+        const auto* rect = other->Find<RectTransform>();
+        if (other->IsRunning() && rect && rect->FindInParents<Canvas>()->IsScreenSpace() &&
+            !other->Find<SubWaveMarkerUI>()) {
+          passed.push_back(other->ScreenBounds());
         }
-        const int across = EdgeAxis(point, bounds.Center());
-        const int along = 1 - across;
-        const float from = std::min(edgePoint[along], bounds.Center()[along]);
-        const float to = std::max(edgePoint[along], bounds.Center()[along]);
+      }
+      const bool beyond = !Rect{Vec2(0), Screen::Size()}.Contains(point);
+      const Vec2 middle = bounds.Center();
+      for (const int along : {0, 1}) {
+        const int across = 1 - along;
+        if (beyond && along == EdgeAxis(point, middle)) continue;
+        const float from = std::min(edgePoint[along], middle[along]);
+        const float to = std::max(edgePoint[along], middle[along]);
+        const float half = bounds.Size()[across] / 2;
+        const float low = beyond ? bounds.min[across] : std::min(edgePoint[across], middle[across]) - half;
+        const float high = beyond ? bounds.max[across] : std::max(edgePoint[across], middle[across]) + half;
         std::vector<std::pair<float, float>> taken;
         for (const Rect& other : passed) {
-          if (other.max[along] > from && other.min[along] < to && other.max[across] > bounds.min[across] &&
-              other.min[across] < bounds.max[across]) {
+          if (other.max[along] > from && other.min[along] < to && other.max[across] > low && other.min[across] < high) {
             taken.emplace_back(std::max(from, other.min[along]), std::min(to, other.max[along]));
           }
         }
@@ -266,9 +271,15 @@ class MarkerRoomTest : public LevelFixture, public testing::WithParamInterface<L
       const Rect bounds = one.marker->Get<RectTransform>().WorldBounds();
       const Vec2 middle = bounds.Center();
       const int axis = EdgeAxis(point, middle);
-      const float depth = point[axis] < 0 ? middle[axis] : screen[axis] - middle[axis];
-      const float most = std::max(1.5F * bounds.Size().y, bounds.Size()[axis]);
-      if (depth > most + 0.5F) {
+      const auto depthOf = [&](int each) { return point[each] < 0 ? middle[each] : screen[each] - middle[each]; };
+      const auto mostOf = [&](int each) { return std::max(1.5F * bounds.Size().y, bounds.Size()[each]); };
+      const float depth = depthOf(axis);
+      const float most = mostOf(axis);
+      // For a circle beyond a corner, the way may go out by either edge of it, as the marker slides along the other.
+      const int other = 1 - axis;
+      const bool byTheOther =
+          (point[other] < 0 || point[other] > screen[other]) && depthOf(other) <= mostOf(other) + 0.5F;
+      if (depth > most + 0.5F && !byTheOther) {
         const std::string where =
             fmt::format("{}: the marker at {} stands {} of its heights in from the {} edge that it points through",
                         situation, Sight::Read(*one.marker), depth / bounds.Size().y,
