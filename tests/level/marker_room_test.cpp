@@ -368,11 +368,12 @@ class MarkerRoomTest : public LevelFixture, public testing::WithParamInterface<L
     return views;
   }
 
-  /// Until the markers have stood still for a few frames, which after a jump of the view can take a second or two.
+  /// Until the markers have stood still for a few frames, which after a jump of the view can take a second or two. The
+  /// frames are long ones, as on a slow phone, which makes the sweep quicker.
   void Settle() {
     std::vector<Vec2> before;
-    for (int frame = 0, still = 0; frame < 240 && still < 3; ++frame) {
-      Frames();
+    for (int frame = 0, still = 0; frame < 80 && still < 3; ++frame) {
+      Frames(1, 1.0 / 20);
       std::vector<Vec2> now;
       for (const ScreenPin* pin : World::FindAll<ScreenPin>()) now.push_back(pin->Position());
       still = now == before ? still + 1 : 0;
