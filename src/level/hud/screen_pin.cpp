@@ -51,8 +51,9 @@ void ScreenPin::PinTo(Vec2 worldPoint, std::span<const ScreenPin* const> row, st
   }
   const Vec2 reach(_reach * Canvas::ScreenScale());
   const Rect reachable{glm::max(limits.min, place - reach) - place, glm::min(limits.max, place + reach) - place};
+  const bool keptToAnEdge = beyond != Vec2(0);
   KeepClear& keepClear = Get<KeepClear>();
-  keepClear.SetKeptToAnEdge(limits.max != onScreen.max || limits.min != onScreen.min);
+  keepClear.SetKeptToAnEdge(keptToAnEdge);
   std::vector<Rect> ahead = keepClear.ThoseAhead();
   std::vector<Rect> mustKeepOff = keepClear.ThoseItMustKeepOff();
   ahead.insert(ahead.end(), keepOff.begin(), keepOff.end());
@@ -64,7 +65,7 @@ void ScreenPin::PinTo(Vec2 worldPoint, std::span<const ScreenPin* const> row, st
     if (!sidestep) sidestep = FindSidestep(allowed, mustKeepOff);
   }
   // Only where the whole edge is taken does it leave it.
-  if (!sidestep) {
+  if (!sidestep && keptToAnEdge) {
     sidestep = FindSidestep({onScreen.min - place, onScreen.max - place}, mustKeepOff);
     if (sidestep) limits = onScreen;
   }

@@ -40,8 +40,8 @@ class ScreenPin final : public Component {
   float _sidestepSpeed = 360;
   /// In canvas units, the farthest that it steps aside from its place for what it would rather not cover.
   float _reach = kInfinity;
-  /// In canvas units, how far in from the edge that its point lies beyond its middle may come, unless its place in the
-  /// row is farther in.
+  /// In canvas units, how far in from the edge that its point lies beyond its middle may stand, or as far as its place
+  /// in the row if that is farther.
   float _edgeDepth = kInfinity;
   /// In canvas units, between two markers of a row, which leaves their pointers room.
   float _rowGap = 0;
