@@ -160,7 +160,7 @@ class MarkerRoomTest : public LevelFixture, public testing::WithParamInterface<L
   /// A marker stands where its circle lies on the screen, or at the edge, no nearer to it than its own size. Those of
   /// one circle go side by side, and so do those of circles that meet the screen at about the same place. So along each
   /// axis a marker stands no farther off than those others reach end to end, and two marker heights more for stepping
-  /// aside.
+  /// aside, and as far again as the other markers, bubbles and controls between take, with the gaps too narrow for it.
   static void ExpectNearTheirCircles(const std::string& situation, const std::vector<SeenMarker>& markers) {
     for (const SeenMarker& one : markers) {
       const Rect bounds = one.marker->Get<RectTransform>().WorldBounds();
@@ -262,7 +262,8 @@ class MarkerRoomTest : public LevelFixture, public testing::WithParamInterface<L
   }
 
   /// The marker of a circle beyond the screen stands by the edge that its pointer points through, no farther in than
-  /// one and a half of its heights, or its own size where that is more; and its pointer points at the circle.
+  /// one and a half of its heights, or its own size where that is more, unless the markers, the bubbles and the
+  /// controls leave it no room there at all, which is logged; and its pointer points at the circle.
   static void ExpectByTheirEdges(const std::string& situation, const std::vector<SeenMarker>& markers) {
     const Vec2 screen = Screen::Size();
     for (const SeenMarker& one : markers) {
