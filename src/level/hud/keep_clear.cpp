@@ -45,12 +45,12 @@ Rect KeepClear::StandingBounds() const {
 }
 
 std::vector<Rect> KeepClear::ThoseAhead() const {
-  return Those([this](Priority other, bool older) { return other > _priority || (older && other == _priority); });
+  return Those([this](Priority other, bool first) { return other > _priority || (first && other == _priority); });
 }
 
 std::vector<Rect> KeepClear::ThoseItMustKeepOff() const {
-  return Those([this](Priority other, bool older) {
-    return other != Priority::World && (other > _priority || (older && other == _priority));
+  return Those([this](Priority other, bool first) {
+    return other != Priority::World && (other > _priority || (first && other == _priority));
   });
 }
 
@@ -59,7 +59,8 @@ std::vector<Rect> KeepClear::Those(const std::function<bool(Priority, bool)>& pa
   bool older = true;
   for (const KeepClear* other : _shown) {
     older = older && other != this;
-    if (other != this && pass(other->_priority, older)) those.push_back(other->ScreenBounds());
+    const bool first = other->_keptToAnEdge != _keptToAnEdge ? other->_keptToAnEdge : older;
+    if (other != this && pass(other->_priority, first)) those.push_back(other->ScreenBounds());
   }
   return those;
 }

@@ -18,7 +18,10 @@ class KeepClear final : public Component {
 
   /// In pixels.
   Rect ScreenBounds() const;
-  /// The screen bounds of all that is shown with a higher priority, or with the same one and for longer.
+  /// A marker that has to keep to an edge goes before those of its priority that may step aside anywhere.
+  void SetKeptToAnEdge(bool kept) { _keptToAnEdge = kept; }
+  /// The screen bounds of all that is shown with a higher priority, or with the same one and kept to an edge where this
+  /// isn't, or else for longer.
   std::vector<Rect> ThoseAhead() const;
   /// Of those, what it keeps off even when there is no room: the controls and the markers, which it would hide or be
   /// hidden by. It may lie over the world.
@@ -30,7 +33,8 @@ class KeepClear final : public Component {
 
   /// In the world.
   Rect StandingBounds() const;
-  /// The screen bounds of those shown that pass the test, which is given a priority and whether that came first.
+  /// The screen bounds of those shown that pass the test, which is given a priority and whether that goes first among
+  /// those of its priority.
   std::vector<Rect> Those(const std::function<bool(Priority, bool)>& pass) const;
 
   /// Oldest first.
@@ -39,6 +43,7 @@ class KeepClear final : public Component {
   Priority _priority = Priority::Control;
   /// From its rectangle to what is drawn.
   Insets _inset;
+  bool _keptToAnEdge = false;
 
   AUTHORED(KeepClear, Component, _priority, _inset)
 };

@@ -25,30 +25,56 @@ void ScreenPin::PinTo(Vec2 worldPoint) {
   PinTo(worldPoint, {&self, 1});
 }
 
-void ScreenPin::PinTo(Vec2 worldPoint, std::span<const ScreenPin* const> row) {
+void ScreenPin::PinTo(Vec2 worldPoint, std::span<const ScreenPin* const> row, std::span<const Rect> keepOff) {
+  const Vec2 screen = Screen::Size();
   const Vec2 margin = Size();
   const Vec2 point = Camera::Main()->WorldToScreen(worldPoint);
-  const Vec2 home = glm::clamp(point, margin, Screen::Size() - margin);
+  const Vec2 home = glm::clamp(point, margin, screen - margin);
   const Vec2 place = PlaceInRow(point, row);
   GetEntity().SetPosition(place);
 
   // Stepping aside, it stays on the screen with its pointers, and so does a row that is too long for the margins.
   const Vec2 room = Room();
-  const Rect limits{glm::min(room, place), glm::max(Screen::Size() - room, place)};
+  const Rect onScreen{glm::min(room, place), glm::max(screen - room, place)};
+  // For a point beyond an edge, it keeps near that edge, along which its row stands, so as not to seem to stand for
+  // what lies nearer.
+  Rect limits = onScreen;
+  const Vec2 beyond = glm::max(glm::max(-point, point - screen), Vec2(0));
+  if (beyond != Vec2(0)) {
+    const int across = beyond.x > beyond.y ? 0 : 1;
+    const float depth = _edgeDepth * Canvas::ScreenScale();
+    if (point[across] < 0) {
+      limits.max[across] = std::max(limits.min[across], std::max(depth, place[across]));
+    } else {
+      limits.min[across] = std::min(limits.max[across], std::min(screen[across] - depth, place[across]));
+    }
+  }
   const Vec2 reach(_reach * Canvas::ScreenScale());
   const Rect reachable{glm::max(limits.min, place - reach) - place, glm::min(limits.max, place + reach) - place};
-  const Rect anywhere{limits.min - place, limits.max - place};
-  const KeepClear& keepClear = Get<KeepClear>();
-  std::optional<Vec2> sidestep = FindSidestep(reachable, keepClear.ThoseAhead());
+  const bool keptToAnEdge = beyond != Vec2(0);
+  KeepClear& keepClear = Get<KeepClear>();
+  keepClear.SetKeptToAnEdge(keptToAnEdge);
+  std::vector<Rect> ahead = keepClear.ThoseAhead();
+  std::vector<Rect> mustKeepOff = keepClear.ThoseItMustKeepOff();
+  ahead.insert(ahead.end(), keepOff.begin(), keepOff.end());
+  mustKeepOff.insert(mustKeepOff.end(), keepOff.begin(), keepOff.end());
+  std::optional<Vec2> sidestep = FindSidestep(reachable, ahead);
   // With no room near its place, it may lie over the world, and lets the taps through to it.
   if (auto* group = Find<CanvasGroup>()) group->SetBlocksRaycasts(sidestep.has_value());
-  for (const Rect& allowed : {reachable, anywhere}) {
-    if (!sidestep) sidestep = FindSidestep(allowed, keepClear.ThoseItMustKeepOff());
+  for (const Rect& allowed : {reachable, Rect{limits.min - place, limits.max - place}}) {
+    if (!sidestep) sidestep = FindSidestep(allowed, mustKeepOff);
+  }
+  // Only where the whole edge is taken does it leave it.
+  if (!sidestep && keptToAnEdge) {
+    sidestep = FindSidestep({onScreen.min - place, onScreen.max - place}, mustKeepOff);
+    if (sidestep) limits = onScreen;
   }
   _wantedSidestep = sidestep.value_or(Vec2(0));
   const Vec2 wanted = place + _wantedSidestep - home;
   const float stride = _sidestepSpeed * Canvas::ScreenScale() * Time::RealDelta();
-  _offset = MoveTowards(_offset.value_or(wanted), wanted, stride);
+  // From where it is shown, which a change of view or of limits may have moved.
+  const Vec2 shown = glm::clamp(home + _offset.value_or(wanted), limits.min, limits.max);
+  _offset = MoveTowards(shown - home, wanted, stride);
   GetEntity().SetPosition(glm::clamp(home + *_offset, limits.min, limits.max));
   PointAt(Camera::Main()->WorldToScreen(worldPoint + _placeOffset));
 }

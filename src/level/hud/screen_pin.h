@@ -13,11 +13,13 @@ namespace bk {
 /// Within its reach of its place in that row, and nearer to the edges if need be, a marker steps aside for whatever is
 /// ahead of the `KeepClear` on its object. Failing that it steps aside only for what it must keep off, and a
 /// `CanvasGroup` beside it lets the taps through to what it may lie over. Its pointers show the way to the place that
-/// it stands for.
+/// it stands for. For a point beyond the screen it keeps to a band along the edge that the point lies beyond, and
+/// slides along it.
 class ScreenPin final : public Component {
  public:
   /// To be called once a frame. The `row` is of all the pins that stand for the point, in order, this one among them.
-  void PinTo(Vec2 worldPoint, std::span<const ScreenPin* const> row);
+  /// It keeps off the rectangles that it is given, in pixels, as it does the controls.
+  void PinTo(Vec2 worldPoint, std::span<const ScreenPin* const> row, std::span<const Rect> keepOff = {});
   void PinTo(Vec2 worldPoint);
   /// Draws it over the other markers, though still behind the rest of its canvas.
   void BringToFront();
@@ -38,6 +40,9 @@ class ScreenPin final : public Component {
   float _sidestepSpeed = 360;
   /// In canvas units, the farthest that it steps aside from its place for what it would rather not cover.
   float _reach = kInfinity;
+  /// In canvas units, how far in from the edge that its point lies beyond its middle may stand, or as far as its place
+  /// in the row if that is farther.
+  float _edgeDepth = kInfinity;
   /// In canvas units, between two markers of a row, which leaves their pointers room.
   float _rowGap = 0;
   /// Children whose pictures point right. They are hidden while the marker covers its place.
@@ -51,7 +56,7 @@ class ScreenPin final : public Component {
   /// From where the point meets the screen, as it is shown; it follows the wanted place at the sidestep speed.
   std::optional<Vec2> _offset;
 
-  AUTHORED(ScreenPin, Component, _sidestepSpeed, _reach, _rowGap, _pointers, _placeOffset, _pointerReach)
+  AUTHORED(ScreenPin, Component, _sidestepSpeed, _reach, _edgeDepth, _rowGap, _pointers, _placeOffset, _pointerReach)
 };
 
 }  // namespace bk

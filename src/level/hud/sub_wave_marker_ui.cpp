@@ -3,6 +3,7 @@
 #include "core/utilities/my_utilities.h"
 #include "engine/base/clock.h"
 #include "engine/content/register.h"
+#include "engine/render/camera.h"
 #include "engine/text/number_text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -41,10 +42,24 @@ void SubWaveMarkerUI::Refresh() {
   _timerText->SetText(RoundedText(_timeRemaining));
   const SubWaveSpawnPoint& circle = _subWave->SpawnPoint();
   std::vector<const ScreenPin*> row;
+  // It keeps off the circles of the others, where their markers stand.
+  std::vector<const SubWaveSpawnPoint*> others;
   for (const SubWaveMarkerUI* marker : _shown) {
-    if (marker->_subWave && &marker->_subWave->SpawnPoint() == &circle) row.push_back(&marker->Get<ScreenPin>());
+    if (!marker->_subWave) continue;
+    const SubWaveSpawnPoint& theirs = marker->_subWave->SpawnPoint();
+    if (&theirs == &circle) {
+      row.push_back(&marker->Get<ScreenPin>());
+    } else if (std::ranges::find(others, &theirs) == others.end()) {
+      others.push_back(&theirs);
+    }
   }
-  Get<ScreenPin>().PinTo(circle.Position(), row);
+  const Camera& camera = *Camera::Main();
+  std::vector<Rect> keepOff;
+  for (const SubWaveSpawnPoint* other : others) {
+    const Rect bounds = Rect::Around(other->Centre(), Vec2(2 * other->Radius()));
+    keepOff.push_back({camera.WorldToScreen(bounds.min), camera.WorldToScreen(bounds.max)});
+  }
+  Get<ScreenPin>().PinTo(circle.Position(), row, keepOff);
 }
 
 }  // namespace bk

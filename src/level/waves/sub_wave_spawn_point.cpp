@@ -9,9 +9,11 @@ namespace bk {
 
 REGISTER_TYPE(SubWaveSpawnPoint)
 
-Vec2 SubWaveSpawnPoint::GetRandomPosition() const {
-  return Position() + _spawnCollider->Offset() + Random::InsideUnitCircle() * _spawnCollider->Radius();
-}
+Vec2 SubWaveSpawnPoint::GetRandomPosition() const { return Centre() + Random::InsideUnitCircle() * Radius(); }
+
+Vec2 SubWaveSpawnPoint::Centre() const { return Position() + _spawnCollider->Offset(); }
+
+float SubWaveSpawnPoint::Radius() const { return _spawnCollider->Radius(); }
 
 void SubWaveSpawnPoint::UpdateSpawnAreaImageSize() { _spawnAreaImage->SetSize(Vec2(2 * _spawnCollider->Radius())); }
 

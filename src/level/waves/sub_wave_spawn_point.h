@@ -11,6 +11,9 @@ class Sprite;
 class SubWaveSpawnPoint final : public Component {
  public:
   Vec2 GetRandomPosition() const;
+  /// The middle of the circle, in the world.
+  Vec2 Centre() const;
+  float Radius() const;
   void UpdateSpawnAreaImageSize();
 
  private:
