@@ -1,7 +1,7 @@
 // Start Night stands at the foot of the screen, right of the middle, and a tap there starts the night. So in the day's
-// view of the town hall nothing that a tap may be meant for lies under it: no sign, and not half of what shows of a
-// building. This goes through every level that ships, at each shape of screen, on the first day with the town hall
-// built, with the town hall at its top and every sign up, and with every spot built.
+// view of the town hall nothing that a tap may be meant for lies under it: no sign, not half of what shows of a
+// building, and not the hero. This goes through every level that ships, at each shape of screen, on the first day with
+// the town hall built, with the town hall at its top and every sign up, and with every spot built.
 
 #include <fmt/format.h>
 
@@ -90,6 +90,11 @@ class TownHallViewTest : public LevelFixture {
                                << "% of what shows of the " << building->GetEntity().Name() << " at ("
                                << building->Position().x << ", " << building->Position().y << ")";
     }
+    // He waits beside the hall by day, and a new player once found him under the button.
+    if (const std::optional<Rect> hero = Pictures(Hero().GetEntity())) {
+      const Rect under = Intersection(OnScreen(*hero), button);
+      EXPECT_FALSE(under.Size().x > kSliver && under.Size().y > kSliver) << situation << ": Start Night hides the hero";
+    }
     return seen;
   }
 
@@ -154,6 +159,7 @@ TEST_F(TownHallViewTest, TheTownHallsViewKeepsEverySignAndBuildingClearOfStartNi
       Frames();
       EXPECT_GT(ExpectClearOfStartNight(name + " all built"), 1);
       EXPECT_EQ(Camera::Main()->Position(), view) << name << ": the view moved as the town grew";
+      EXPECT_EQ(Level().TownHallView(), view) << name << ": a tap on the hall, or the dawn, would show another";
     }
   }
 }
