@@ -1,6 +1,7 @@
 #include "level/camera/camera_controller.h"
 
 #include <optional>
+#include <tuple>
 
 #include "combat/hero/player.h"
 #include "engine/content/register.h"
@@ -43,7 +44,10 @@ struct ViewCost {
   /// What remains, traded against the distance from the town hall's own view.
   float rest = 0;
 
-  auto operator<=>(const ViewCost&) const = default;
+  bool operator<(const ViewCost& other) const {
+    return std::tie(hallCut, signsCovered, middlesCovered, rest) <
+           std::tie(other.hallCut, other.signsCovered, other.middlesCovered, other.rest);
+  }
 };
 
 }  // namespace
