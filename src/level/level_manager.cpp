@@ -69,6 +69,9 @@ void LevelManager::HandleSelectUnit(ISelectable& unit) { Get<LevelTaps>().Handle
 ISelectable* LevelManager::CurrentSelectedUnit() const { return Get<LevelTaps>().CurrentSelectedUnit(); }
 float LevelManager::CameraSizeDay() const { return Get<DayNightCycle>().CameraSizeDay(); }
 float LevelManager::CameraSizeNight() const { return Get<DayNightCycle>().CameraSizeNight(); }
+Vec2 LevelManager::TownHallView() const {
+  return CameraController::Instance().DayViewOf(*_townHallBuildSpot, CameraSizeDay());
+}
 float LevelManager::CameraTransitionDuration() const { return Get<DayNightCycle>().CameraTransitionDuration(); }
 const std::vector<CurrencyAmount>& LevelManager::EarnedRewards() const { return Get<LevelResults>().EarnedRewards(); }
 bool LevelManager::IsOver() const { return Get<LevelResults>().IsOver(); }
@@ -97,7 +100,7 @@ void LevelManager::OnFirstFrame() {
   PerkManager::Instance().OnDrawSkipped.Subscribe(this, &LevelManager::HandDayToPlayer);
 
   BringHeroHome();
-  Get<DayNightCycle>().OpenOn(_townHallBuildSpot->Position());
+  Get<DayNightCycle>().OpenOn(TownHallView());
   if (As<OnlineLevelData>(GameManager::Instance().SelectedLevel)) {
     Run(ShowOnlineLevelStartPopup());
   } else {
@@ -144,7 +147,7 @@ Sequence LevelManager::BeginDay() {
   Get<LevelResults>().CheckForWaveRewards(false);
   AddMoney(NightPay());
   BringHeroHome();
-  co_await Get<DayNightCycle>().BreakDay(_townHallBuildSpot->Position());
+  co_await Get<DayNightCycle>().BreakDay(TownHallView());
   if (As<OnlineLevelData>(GameManager::Instance().SelectedLevel)) {
     BlockInput(false);
     LevelManagerUI::Instance().OnlineLevelPopup().ShowWaveWon();

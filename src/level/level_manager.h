@@ -68,6 +68,8 @@ class LevelManager final : public Component, public Singleton<LevelManager> {
   float CameraSizeDay() const;
   float CameraSizeNight() const;
   float CameraTransitionDuration() const;
+  /// Where the day looks at the town hall from.
+  Vec2 TownHallView() const;
 
   /// One total for each currency, in order of first grant.
   const std::vector<CurrencyAmount>& EarnedRewards() const;

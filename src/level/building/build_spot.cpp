@@ -7,7 +7,9 @@
 #include "core/save/save_manager.h"
 #include "engine/content/register.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "level/building/building_menu_ui.h"
 #include "level/building/initial_build_spot_ui.h"
@@ -125,9 +127,27 @@ void BuildSpot::ActivateUI() {
   AudioManager::Instance().PlayOneShotSoundManaged(UiSound::Click);
 }
 
+Rect BuildSpot::SignReach() const {
+  Entity& sign = _initialBuildSpotUI->GetEntity();
+  // A sign that has never been shown has never been laid out.
+  sign.FindInChildren<Canvas>()->Get<RectTransform>().ForceLayout();
+  std::optional<Rect> reach;
+  for (const Image* image : sign.FindAllInChildren<Image>()) {
+    const Rect bounds = image->Get<RectTransform>().WorldBounds();
+    reach = reach ? Rect{glm::min(reach->min, bounds.min), glm::max(reach->max, bounds.max)} : bounds;
+  }
+  return reach.value_or(Rect::Around(sign.Position(), Vec2(0)));
+}
+
+Rect BuildSpot::BuildingReach() const {
+  return Rect::Around(_buildingSpawnPoint->Position() + _buildingReach.Offset, _buildingReach.Size);
+}
+
 void BuildSpot::GlideCameraHere() {
   CameraController& camera = CameraController::Instance();
-  const Vec2 target = camera.GetPositionWithinBounds(Position());
+  // The town hall's is the day's view, which keeps the town clear of Start Night.
+  const Vec2 target =
+      camera.GetPositionWithinBounds(IsBuildingTownHall() ? LevelManager::Instance().TownHallView() : Position());
   if (target != camera.Position()) camera.MoveToPositionTween(target, kGlideSeconds, Ease::OutCirc);
 }
 

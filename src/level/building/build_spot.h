@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/buildings/box_shape.h"
 #include "engine/base/event.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
@@ -55,6 +56,10 @@ class BuildSpot final : public Component {
   void UpdateState();
   /// The answer to a tap: glides the camera here and opens the building menu.
   void ActivateUI();
+  /// What of the world the pictures of its sign cover when it is shown.
+  Rect SignReach() const;
+  /// What of the world its building may come to cover, at any level and in any look.
+  Rect BuildingReach() const;
 
   void CheckActivateUpgradeRangeUI(int selectedBuildingOptionIndex);
   void CheckActivateCurrentRangeUI();
@@ -84,6 +89,8 @@ class BuildSpot final : public Component {
   /// Its parent is what is placed, shown and hidden.
   Ref<Sprite> _rangeImage;
   int _townHallLevelToBuild = 1;
+  /// About the spawn point: the building's pictures and price label, whatever it grows into.
+  BoxShape _buildingReach;
 
   Ref<Building> _spawnedBuilding;
   Ref<InitialBuildSpotUI> _initialBuildSpotUI;
@@ -91,7 +98,7 @@ class BuildSpot final : public Component {
   bool _isFree = false;
 
   AUTHORED(BuildSpot, Component, _index, _currentState, _buildingPrefab, _buildingSpawnPoint, _rangeImage,
-           _townHallLevelToBuild)
+           _townHallLevelToBuild, _buildingReach)
 };
 
 }  // namespace bk

@@ -38,6 +38,12 @@ Vec2 DraggableCamera::GetPositionWithinBounds(Vec2 position) {
   return {Confine(position.x, _bounds.min.x, _bounds.max.x), Confine(position.y, _bounds.min.y, _bounds.max.y)};
 }
 
+Vec2 DraggableCamera::GetPositionWithinBounds(Vec2 position, Vec2 viewSize) const {
+  const Rect area = ViewableArea();
+  const Rect bounds{area.min + viewSize / 2.0F, area.max - viewSize / 2.0F};
+  return {Confine(position.x, bounds.min.x, bounds.max.x), Confine(position.y, bounds.min.y, bounds.max.y)};
+}
+
 void DraggableCamera::SetPositionWithinBounds(Vec2 position) {
   GetEntity().SetPosition(GetPositionWithinBounds(position));
 }

@@ -22,6 +22,8 @@ class DraggableCamera : public Component {
 
   /// The nearest place from which the view, at its present size, stays inside the area.
   Vec2 GetPositionWithinBounds(Vec2 position);
+  /// The same for a view of another size, such as the day's while the night's is drawn.
+  Vec2 GetPositionWithinBounds(Vec2 position, Vec2 viewSize) const;
   void SetPositionWithinBounds(Vec2 position);
 
   Event<const OnDraggingEventArgs&> OnDragging;
