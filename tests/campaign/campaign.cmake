@@ -42,10 +42,10 @@ else()
   endforeach()
   # Even early on, a town that stops building after four days falls, and one that is built on every day holds without
   # the hero being steered. Luck decides some games either way (a legendary perk can hold a lapsed town), so each play
-  # is tried on ten seeds and must go its way on nine.
+  # is tried on thirty seeds and must go its way on nine in ten of them. On ten, two unlucky seeds among them would do.
   foreach(level 1-2 1-3)
-    bk_add_campaign_test(lapsed ${level} SEEDS 10 NEEDED 9)
-    bk_add_campaign_test(builder ${level} SEEDS 10 NEEDED 9)
+    bk_add_campaign_test(lapsed ${level} SEEDS 30 NEEDED 27)
+    bk_add_campaign_test(builder ${level} SEEDS 30 NEEDED 27)
   endforeach()
 endif()
 
