@@ -38,17 +38,20 @@ void ScreenPin::PinTo(Vec2 worldPoint, std::span<const ScreenPin* const> row, st
   const Rect onScreen{glm::min(room, place), glm::max(screen - room, place)};
   // For a point beyond an edge, it keeps near that edge, along which its row stands, so as not to seem to stand for
   // what lies nearer.
-  Rect limits = onScreen;
-  const Vec2 beyond = glm::max(glm::max(-point, point - screen), Vec2(0));
-  if (beyond != Vec2(0)) {
-    const int across = beyond.x > beyond.y ? 0 : 1;
+  const auto nearTheEdge = [&](int across) {
+    Rect band = onScreen;
     const float depth = _edgeDepth * Canvas::ScreenScale();
     if (point[across] < 0) {
-      limits.max[across] = std::max(limits.min[across], std::max(depth, place[across]));
+      band.max[across] = std::max(band.min[across], std::max(depth, home[across]));
     } else {
-      limits.min[across] = std::min(limits.max[across], std::min(screen[across] - depth, place[across]));
+      band.min[across] = std::min(band.max[across], std::min(screen[across] - depth, home[across]));
     }
-  }
+    return band;
+  };
+  Rect limits = onScreen;
+  const Vec2 beyond = glm::max(glm::max(-point, point - screen), Vec2(0));
+  const int across = beyond.x > beyond.y ? 0 : 1;
+  if (beyond != Vec2(0)) limits = nearTheEdge(across);
   const Vec2 reach(_reach * Canvas::ScreenScale());
   const Rect reachable{glm::max(limits.min, place - reach) - place, glm::min(limits.max, place + reach) - place};
   const bool keptToAnEdge = beyond != Vec2(0);
@@ -63,6 +66,22 @@ void ScreenPin::PinTo(Vec2 worldPoint, std::span<const ScreenPin* const> row, st
   if (auto* group = Find<CanvasGroup>()) group->SetBlocksRaycasts(sidestep.has_value());
   for (const Rect& allowed : {reachable, Rect{limits.min - place, limits.max - place}}) {
     if (!sidestep) sidestep = FindSidestep(allowed, mustKeepOff);
+  }
+  // Beyond a corner, it may stand by the other edge instead, where its pointer points through that.
+  if (!sidestep && keptToAnEdge && beyond[1 - across] > 0) {
+    const int other = 1 - across;
+    const Rect band = nearTheEdge(other);
+    sidestep = FindSidestep({band.min - place, band.max - place}, mustKeepOff);
+    const Vec2 at = place + sidestep.value_or(Vec2(0));
+    // How far in it stands from the edges that the point lies beyond. The way to the point goes out through the one
+    // that it reaches after the smaller share of the way.
+    Vec2 in;
+    for (const int axis : {0, 1}) in[axis] = point[axis] < 0 ? at[axis] : screen[axis] - at[axis];
+    if (sidestep && in[other] * beyond[across] < in[across] * beyond[other]) {
+      limits = band;
+    } else {
+      sidestep.reset();
+    }
   }
   // Only where the whole edge is taken does it leave it.
   if (!sidestep && keptToAnEdge) {

@@ -14,7 +14,8 @@ namespace bk {
 /// ahead of the `KeepClear` on its object. Failing that it steps aside only for what it must keep off, and a
 /// `CanvasGroup` beside it lets the taps through to what it may lie over. Its pointers show the way to the place that
 /// it stands for. For a point beyond the screen it keeps to a band along the edge that the point lies beyond, and
-/// slides along it.
+/// slides along it; for a point beyond a corner, where that edge is full, along the other edge if it points through
+/// that.
 class ScreenPin final : public Component {
  public:
   /// To be called once a frame. The `row` is of all the pins that stand for the point, in order, this one among them.
