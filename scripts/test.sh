@@ -11,6 +11,9 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 unset DISPLAY WAYLAND_DISPLAY
 export UBSAN_OPTIONS=print_stacktrace=1
+# The leak check can crash on the thread-local storage that the graphics driver allocates, depending on where the build
+# lies. The game keeps nothing there, so it isn't scanned; what system libraries hold only there is suppressed.
+export LSAN_OPTIONS="use_tls=0:suppressions=$PWD/scripts/lsan.supp"
 # Left alone, the graphics driver would keep the tests' shaders in the home folder.
 MESA_SHADER_CACHE_DIR=$(mktemp -d)
 export MESA_SHADER_CACHE_DIR
