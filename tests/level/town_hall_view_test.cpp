@@ -26,11 +26,6 @@ constexpr glm::ivec2 kScreens[] = {{1024, 768}, {1280, 720}, {2400, 1080}, {2520
 /// What a sign may have under the button's edge, in pixels.
 constexpr float kSliver = 1;
 
-float Area(const Rect& rect) { return std::max(0.0F, rect.Size().x) * std::max(0.0F, rect.Size().y); }
-Rect Intersection(const Rect& one, const Rect& other) {
-  return {glm::max(one.min, other.min), glm::min(one.max, other.max)};
-}
-
 class TownHallViewTest : public LevelFixture {
  protected:
   /// With the levels' own scenes, the tutorial's as well.
@@ -53,7 +48,7 @@ class TownHallViewTest : public LevelFixture {
     for (const Sprite* sprite : root.FindAllInChildren<Sprite>(Hidden::Skip)) {
       if (!sprite->IsRunning() || sprite->GetSortingLayer() != SortingLayer::Default) continue;
       const Rect bounds = sprite->RestingBounds();
-      all = all ? Rect{glm::min(all->min, bounds.min), glm::max(all->max, bounds.max)} : bounds;
+      all = all ? all->Union(bounds) : bounds;
     }
     return all;
   }
@@ -72,27 +67,27 @@ class TownHallViewTest : public LevelFixture {
     int seen = 0;
     for (const Rect& sign : Signs()) {
       const Rect drawn = OnScreen(sign);
-      const Rect under = Intersection(drawn, button);
-      const float shown = Area(Intersection(drawn, screen));
+      const Rect under = drawn.Intersection(button);
+      const float shown = drawn.Intersection(screen).Area();
       if (shown > 0) ++seen;
       EXPECT_FALSE(under.Size().x > kSliver && under.Size().y > kSliver)
-          << situation << ": Start Night lies over " << std::lround(100 * Area(under) / shown)
+          << situation << ": Start Night lies over " << std::lround(100 * under.Area() / shown)
           << "% of what shows of the sign at (" << sign.Center().x << ", " << sign.min.y << ")";
     }
     for (Building* building : World::FindAll<Building>()) {
       const std::optional<Rect> pictures = Pictures(building->GetEntity());
       if (!pictures) continue;
-      const Rect shown = Intersection(OnScreen(*pictures), screen);
-      if (Area(shown) <= 0) continue;
+      const Rect shown = OnScreen(*pictures).Intersection(screen);
+      if (shown.Area() <= 0) continue;
       ++seen;
-      const float covered = Area(Intersection(shown, button)) / Area(shown);
+      const float covered = shown.Intersection(button).Area() / shown.Area();
       EXPECT_LT(covered, 0.5F) << situation << ": Start Night lies over " << std::lround(100 * covered)
                                << "% of what shows of the " << building->GetEntity().Name() << " at ("
                                << building->Position().x << ", " << building->Position().y << ")";
     }
     // He waits beside the hall by day, and a new player once found him under the button.
     if (const std::optional<Rect> hero = Pictures(Hero().GetEntity())) {
-      const Rect under = Intersection(OnScreen(*hero), button);
+      const Rect under = OnScreen(*hero).Intersection(button);
       EXPECT_FALSE(under.Size().x > kSliver && under.Size().y > kSliver) << situation << ": Start Night hides the hero";
     }
     return seen;

@@ -57,8 +57,16 @@ struct Rect {
   /// Counter-clockwise from the lower left.
   std::array<Vec2, 4> Corners() const { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(const Rect& o) const { return Contains(o.min) && Contains(o.max); }
   bool Overlaps(const Rect& o) const {
     return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+  }
+  /// Where the two don't meet, it has no area.
+  Rect Intersection(const Rect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+  Rect Union(const Rect& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
+  float Area() const {
+    const Vec2 size = glm::max(Size(), Vec2(0));
+    return size.x * size.y;
   }
   bool operator==(const Rect&) const = default;
 };

@@ -134,7 +134,7 @@ Rect BuildSpot::SignReach() const {
   std::optional<Rect> reach;
   for (const Image* image : sign.FindAllInChildren<Image>()) {
     const Rect bounds = image->Get<RectTransform>().WorldBounds();
-    reach = reach ? Rect{glm::min(reach->min, bounds.min), glm::max(reach->max, bounds.max)} : bounds;
+    reach = reach ? reach->Union(bounds) : bounds;
   }
   return reach.value_or(Rect::Around(sign.Position(), Vec2(0)));
 }

@@ -26,13 +26,6 @@ constexpr float kBeyond = 1e4F;
 /// grow into under Start Night.
 constexpr float kDistancePerBuildingArea = 1;
 
-float OverlapArea(const Rect& one, const Rect& other) {
-  const Vec2 both = glm::max(Vec2(0), glm::min(one.max, other.max) - glm::max(one.min, other.min));
-  return both.x * both.y;
-}
-
-bool Holds(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
-
 /// How a view fares, the most important first.
 struct ViewCost {
   /// The town hall's sign or its building at the top level goes beyond the view.
@@ -99,13 +92,13 @@ Vec2 CameraController::DayViewOf(const BuildSpot& townHall, float size) const {
       const Vec2 at = GetPositionWithinBounds({x, y}, view);
       const Rect seen = Rect::Around(at, view);
       const Rect under{at + band.min, at + band.max};
-      ViewCost cost{.hallCut = !Holds(seen, hallSign) || !Holds(seen, hallBuilding), .rest = Distance(at, home)};
-      for (const Rect& sign : signs) cost.signsCovered += OverlapArea(under, sign);
+      ViewCost cost{.hallCut = !seen.Contains(hallSign) || !seen.Contains(hallBuilding), .rest = Distance(at, home)};
+      for (const Rect& sign : signs) cost.signsCovered += under.Intersection(sign).Area();
       for (const Rect& building : buildings) {
-        cost.rest += kDistancePerBuildingArea * OverlapArea(under, building);
-        const Rect shown{glm::max(building.min, seen.min), glm::min(building.max, seen.max)};
-        if (shown.min.x < shown.max.x && shown.min.y < shown.max.y) {
-          cost.middlesCovered += OverlapArea(under, Rect::Around(shown.Center(), shown.Size() / 2.0F));
+        cost.rest += kDistancePerBuildingArea * under.Intersection(building).Area();
+        const Rect shown = building.Intersection(seen);
+        if (shown.Area() > 0) {
+          cost.middlesCovered += under.Intersection(Rect::Around(shown.Center(), shown.Size() / 2.0F)).Area();
         }
       }
       if (!leastCost || cost < *leastCost) {

@@ -37,7 +37,7 @@ Rect KeepClear::StandingBounds() const {
           return;
         }
         const Rect picture = sprite->RestingBounds();
-        bounds = bounds ? Rect{glm::min(bounds->min, picture.min), glm::max(bounds->max, picture.max)} : picture;
+        bounds = bounds ? bounds->Union(picture) : picture;
       },
       Hidden::Skip);
   // Until it has a picture, it only holds its place.
